@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class Audio {
+public:
+    void Update(double /*unscaledDt*/) {}
+};
+}  // namespace engine

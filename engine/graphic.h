@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math.h"
+
+namespace engine {
+
+// Any coloured element (UI image or text, sprite renderer, text mesh, line renderer): the
+// colour and fade tweens work on this.
+class ColorTarget {
+public:
+    virtual ~ColorTarget() = default;
+    virtual Color color() const = 0;
+    virtual void SetColor(Color c) = 0;
+};
+
+// Something drawn in the world; a higher sorting order is drawn later, on top.
+class Renderable {
+public:
+    virtual ~Renderable() = default;
+    virtual int sortingOrder() const = 0;
+};
+
+}  // namespace engine

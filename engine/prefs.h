@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class Prefs {
+public:
+    void SaveOnQuit() {}
+};
+}  // namespace engine
