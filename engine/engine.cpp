@@ -7,12 +7,12 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "engine/prefs.h"
 #include "engine/resources.h"
 #include "engine/services.h"
 #include "engine/tween.h"
-#include "engine/ui_events.h"
+#include "engine/ui/ui_events.h"
 
 namespace engine {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// Reference screen: portrait 720 × 1280 pixels, origin bottom-left.
+constexpr float kScreenWidth = 720;
+constexpr float kScreenHeight = 1280;
+
+// An orthographic camera; its object's position is the centre of the view.
+// Half-height 6.4 units, so one world unit is 100 screen pixels.
+class Camera : public Component {
+public:
+    float orthographicSize = 6.4f;
+    int depth = 0;  // among several cameras, the highest depth is the main one
+
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    float pixelsPerUnit() const { return kScreenHeight / (2 * orthographicSize); }
+
+    // The enabled camera on an active object with the highest depth (the last one found wins a
+    // tie); nullptr when there is none.
+    static Camera* main();
+    // Converts even when no camera exists (a default camera at the origin).
+    static Vec3 ScreenToWorld(Vec3 screen);
+    static Vec3 WorldToScreen(Vec3 world);
+};
+
+}  // namespace engine
