@@ -27,6 +27,9 @@ struct DrawItem {
     std::vector<Vec2> points;
     float width = 1;
     Color endColor;
+    // Clipping rectangle in screen pixels (scroll views' viewports), when `clipped`.
+    bool clipped = false;
+    Rect clip;
 };
 
 struct DrawList {

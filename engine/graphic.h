@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ class Renderable {
 public:
     virtual ~Renderable() = default;
     virtual int sortingOrder() const = 0;
+};
+
+// Anything that shows one sprite (UI image, sprite renderer): frame animations drive this.
+class SpriteTarget {
+public:
+    virtual ~SpriteTarget() = default;
+    virtual SpriteRef sprite() const = 0;
+    virtual void SetSprite(SpriteRef s) = 0;
 };
 
 }  // namespace engine
