@@ -25,7 +25,8 @@ struct DrawItem {
     int alignment = 4;    // 0..8: upper-left .. lower-right, row-major (4 = middle-centre)
     // Line: a polyline in screen pixels.
     std::vector<Vec2> points;
-    float width = 1;
+    float width = 1;  // line width at the start, screen pixels
+    float endWidth = 1;
     Color endColor;
     // Clipping rectangle in screen pixels (scroll views' viewports), when `clipped`.
     bool clipped = false;

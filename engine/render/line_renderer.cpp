@@ -47,8 +47,8 @@ void LineRenderer::AppendDrawItems(DrawList& out, const Camera& camera) const {
             item.points.push_back(
                 camera.WorldToScreenPoint(pos + rot * Vec3::Scale(scale, p)).xy());
     }
-    // The list carries one width per line: the start width.
     item.width = std::fabs(startWidth) * camera.pixelsPerUnit();
+    item.endWidth = std::fabs(endWidth) * camera.pixelsPerUnit();
     item.color = startColor;
     item.endColor = endColor;
 }
