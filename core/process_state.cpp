@@ -1,0 +1,13 @@
+#include "core/process_state.h"
+
+#include "core/table_manager.h"
+#include "core/user_data.h"
+
+namespace core {
+
+void ResetProcessState() {
+    UserData::ResetInstance();
+    TableManager::ResetInstance();
+}
+
+}  // namespace core

@@ -1,0 +1,61 @@
+#include "core/table_manager.h"
+
+namespace core {
+
+namespace {
+std::unique_ptr<TableManager>& Slot() {
+    static std::unique_ptr<TableManager> instance;
+    return instance;
+}
+}  // namespace
+
+TableManager& TableManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<TableManager>();
+    return *slot;
+}
+
+void TableManager::ResetInstance() {
+    Slot().reset();
+}
+
+TableManager::TableManager()
+    : level_(std::make_shared<TableLoad>("LevelTable")),
+      idion_(std::make_shared<TableLoad>("IdionTable")),
+      hint_(std::make_shared<TableLoad>("HintTable")),
+      guess_(std::make_shared<TableLoad>("GuessTable")) {}
+
+engine::Routine TableManager::LoadDataAsync(engine::Component* /*runner*/,
+                                            std::function<void()> callback) {
+    return RunLoad(level_, MakerOf<LevelRow>(), std::move(callback));
+}
+
+engine::Routine TableManager::LoadHintDataAsync(engine::Component* /*runner*/,
+                                                std::function<void()> callback) {
+    return RunLoad(hint_, MakerOf<HintRow>(), std::move(callback));
+}
+
+engine::Routine TableManager::RunLoad(std::shared_ptr<TableLoad> load, Maker make,
+                                      std::function<void()> callback) {
+    if (load->loaded) co_return;  // a finished load is never repeated
+
+    // Join a load that is under way; take over when its routine was stopped before the end.
+    // A plain pointer in the closure (see TableBase::LoadDataAsync); `load` keeps it alive.
+    const TableLoad* state = load.get();
+    while (load->loading) co_await engine::WaitUntil([state] { return !state->loading; });
+
+    if (!load->loaded) {
+        // Clears `loading` however this routine ends, finished or stopped with its component.
+        struct LoadingMark {
+            std::shared_ptr<TableLoad> load;
+            ~LoadingMark() { load->loading = false; }
+        } mark{load};
+        load->loading = true;
+        if (!load->table) load->table = make();
+        co_await load->table->LoadDataAsync(load->fileName);
+        load->loaded = true;
+    }
+    if (callback) callback();
+}
+
+}  // namespace core
