@@ -81,6 +81,9 @@ RoutineWait& CurrentWait(Routine::Handle h, std::coroutine_handle<> top);
 }
 
 // Awaitables. `co_await NextFrame{}` resumes in the next frame; seconds are scaled time.
+// g++ 12 destroys a lambda's by-value captures twice when the lambda is written inside the
+// co_await expression: name the lambda first (or build the awaiter in a plain function) when it
+// captures smart pointers or strings by value.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+
 Scene::~Scene() { roots_.clear(); }
 
 std::vector<Object*> Scene::roots() const {

@@ -16,7 +16,7 @@ void DontDestroyOnLoad(Object*);
 // callbacks at once and is destroyed at the end of the frame.
 class Scene {
 public:
-    explicit Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+    Scene(std::string name, int handle);
     ~Scene();
 
     const std::string& name() const { return name_; }
