@@ -11,7 +11,7 @@ namespace core {
 // Base of every data-table row: its Id, and tolerant parsers for field texts (anything that
 // does not parse gives 0).
 class BaseRow {
-  public:
+public:
     static constexpr char SEP = ',';   // between fields
     static constexpr char SEP1 = ';';  // between the parts of a list value
     static constexpr char SEP2 = '_';
@@ -35,7 +35,7 @@ class BaseRow {
     static std::vector<engine::Vec3> ToListVector3(std::string_view s);
     static std::vector<engine::Rect> ToListRect(std::string_view s);
 
-  protected:
+protected:
     // The fields of a line, padded with empty ones up to `count`: a short line never makes a
     // row read past its end.
     static std::vector<std::string_view> Fields(std::string_view line, size_t count);

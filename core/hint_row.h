@@ -9,7 +9,7 @@ namespace core {
 
 // The three hint texts of one stage, from "HintTable"; the Id is the stage number.
 class HintRow : public BaseRow {
-  public:
+public:
     static constexpr std::string_view kTypeName = "HintRow";
 
     std::string HintOne;

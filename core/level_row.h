@@ -9,7 +9,7 @@ namespace core {
 
 // One stage of "LevelTable"; the stage list shows one item per row, in file order.
 class LevelRow : public BaseRow {
-  public:
+public:
     static constexpr std::string_view kTypeName = "LevelRow";
 
     std::string Name;  // not displayed anywhere

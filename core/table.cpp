@@ -1,7 +1,6 @@
 #include "core/table.h"
 
 #include "engine/engine.h"
-#include "engine/object.h"  // engine.h alone is not self-contained
 #include "engine/resources.h"
 
 namespace core {

@@ -16,7 +16,7 @@ namespace core {
 
 // What every data table offers whatever its row type: reading a shipped file into rows.
 class TableBase {
-  public:
+public:
     static const std::vector<std::string> ENTER;  // the line separators: "\r\n"
     static constexpr std::string_view kFolder = "DataTable/";
 
@@ -34,14 +34,14 @@ class TableBase {
     // leaves the table empty and not loaded. Run it on a component; the table must outlive it.
     engine::Routine LoadDataAsync(std::string fileName);
 
-  protected:
+protected:
     bool isLoaded_ = false;
 };
 
 // A data table of rows T (a BaseRow with a kTypeName), keyed by Id, in file order.
 template <class T>
 class Table : public TableBase {
-  public:
+public:
     int RowCount() const override { return static_cast<int>(rows_.size()); }
 
     // The row with that Id, or nullptr (logged as an error).
@@ -85,7 +85,7 @@ class Table : public TableBase {
         isLoaded_ = true;
     }
 
-  private:
+private:
     std::vector<std::unique_ptr<T>> rows_;
     std::unordered_map<int, size_t> byId_;
     std::optional<T> firstRow_;

@@ -19,7 +19,7 @@ namespace core {
 // tables take their row type from the word modes: LoadGuessDataAsync<GuessRow>(...), then
 // GuessTable<GuessRow>().
 class TableManager {
-  public:
+public:
     static TableManager& Instance();
     static void ResetInstance();
 
@@ -60,7 +60,7 @@ class TableManager {
         return RunLoad(guess_, MakerOf<Row>(), std::move(callback));
     }
 
-  private:
+private:
     // One table's load state, shared with the routines loading it so that it outlives a
     // manager reset in the middle of a load.
     struct TableLoad {

@@ -2,7 +2,6 @@
 
 #include "core/user_pref_key.h"
 #include "engine/engine.h"
-#include "engine/object.h"  // engine.h alone is not self-contained
 #include "engine/prefs.h"
 #include "engine/services.h"
 

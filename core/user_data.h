@@ -12,7 +12,7 @@ namespace core {
 // state that lives only until the process ends. Changing a field changes memory only; SaveData
 // writes the stored ones.
 class UserData {
-  public:
+public:
     // The one record, created empty on first use; creating it loads nothing.
     static UserData& Instance();
     // Drops the record, as a new process would start without one.
@@ -40,7 +40,7 @@ class UserData {
     // Writes userId, levelIndex, maxLevel, keyNumber and idionLevel, then saves the store.
     void SaveData();
 
-  private:
+private:
     static std::unique_ptr<UserData>& Slot();
 };
 

@@ -14,7 +14,7 @@
 // A fresh engine and a fresh game process for every test, with the preference store in a
 // temporary folder that outlives "process" restarts.
 class CoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("qt_core_" +
@@ -45,7 +45,7 @@ class CoreTest : public ::testing::Test {
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
     const std::filesystem::path& dir() const { return dir_; }
 
-  private:
+private:
     void StartProcess(uint32_t seed) {
         engine::Engine::Reset();
         core::ResetProcessState();

@@ -1,5 +1,6 @@
 #include "core/table_manager.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "core/table_codec.h"
@@ -15,7 +16,7 @@ class Runner : public engine::Component {};
 
 // A row type of the kind the word modes register later.
 class TestRow : public core::BaseRow {
-  public:
+public:
     static constexpr std::string_view kTypeName = "TestRow";
     std::string Text;
     bool Convert(std::string_view line) override {
@@ -27,7 +28,7 @@ class TestRow : public core::BaseRow {
 };
 
 class TableManagerTest : public CoreTest {
-  protected:
+protected:
     void SetUp() override {
         CoreTest::SetUp();
         std::filesystem::create_directories(dir() / "DataTable");
@@ -121,4 +122,23 @@ TEST_F(TableManagerTest, WordTablesTakeTheirRowTypeFromTheCaller) {
     EXPECT_EQ(tm().GuessTable<TestRow>()->GetRow(1)->Text, "谜语");
     EXPECT_FALSE(tm().IsIdionLoaded());
     EXPECT_EQ(tm().IdionTable<TestRow>(), nullptr);
+}
+
+using ShippedTablesTest = CoreTest;
+
+TEST_F(ShippedTablesTest, TheBuildsLevelAndHintTablesLoadWithOneRowPerStage) {
+    // ctest sets QT_ASSET_DIR; run by hand, the tables are in <build>/assets beside tests/.
+    if (!std::getenv("QT_ASSET_DIR"))
+        eng().resources().SetRoot(
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets");
+    auto* runner = engine::Object::Create("runner")->AddComponent<Runner>();
+    runner->StartCoroutine(TableManager::Instance().LoadDataAsync(runner));
+    runner->StartCoroutine(TableManager::Instance().LoadHintDataAsync(runner));
+    Frames(3);
+    TableManager& tm = TableManager::Instance();
+    ASSERT_TRUE(tm.IsLoaded() && tm.IsHintLoaded());
+    EXPECT_EQ(tm.LevelTable()->RowCount(), 147);
+    EXPECT_EQ(tm.HintTable()->RowCount(), 147);
+    EXPECT_EQ(tm.LevelTable()->GetRows().back()->Id, 147);
+    EXPECT_EQ(tm.HintTable()->GetRow(1)->HintOne, "提示即将推出");
 }

@@ -75,8 +75,9 @@ TEST_F(UserDataTest, SaveWritesTheFiveKeysButNotTheSignInOnes) {
     EXPECT_FALSE(prefs().HasKey(prefix + "SignDay"));
 
     // The explicit save reached the file: a killed process keeps it.
+    int id = ud.userId;
     Restart();
-    EXPECT_EQ(Loaded().userId, ud.userId);
+    EXPECT_EQ(Loaded().userId, id);
 }
 
 TEST_F(UserDataTest, UnsavedChangesAreLostAndEachUnsavedStartDrawsANewId) {
