@@ -16,10 +16,7 @@ std::string TableBase::Decrypt(std::vector<uint8_t>& bytes) {
 engine::Routine TableBase::LoadDataAsync(std::string fileName) {
     std::string path = std::string(kFolder) + fileName;
     engine::ResourceRequestRef request = engine::Engine::Get().resources().LoadAsync(path);
-    // The closure captures a plain pointer: GCC 12 destroys a closure temporary inside a
-    // co_await operand twice, which is harmless only for trivially destructible captures.
-    const engine::ResourceRequest* pending = request.get();
-    if (pending) co_await engine::WaitUntil([pending] { return pending->isDone(); });
+    if (request) co_await request->Wait();
     if (!request || !request->bytes()) {
         engine::log::Warn("data table \"{}\" not found: it stays empty", path);
         co_return;
