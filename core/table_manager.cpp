@@ -40,7 +40,8 @@ engine::Routine TableManager::RunLoad(std::shared_ptr<TableLoad> load, Maker mak
     if (load->loaded) co_return;  // a finished load is never repeated
 
     // Join a load that is under way; take over when its routine was stopped before the end.
-    // A plain pointer in the closure (see TableBase::LoadDataAsync); `load` keeps it alive.
+    // The closure holds a plain pointer (g++ 12 destroys by-value captures written inside a
+    // co_await twice); `load` keeps the state alive.
     const TableLoad* state = load.get();
     while (load->loading) co_await engine::WaitUntil([state] { return !state->loading; });
 
