@@ -44,6 +44,12 @@ fs::path DefaultRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "assets";
+    // The nearest "assets" folder at or above the executable's: the build tree keeps one at its
+    // top, and the test programs sit in subfolders of it.
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+        if (dir == dir.root_path()) break;
+    }
     return exe.parent_path() / "assets";
 }
 
