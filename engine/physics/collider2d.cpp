@@ -1,0 +1,136 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/physics/convex_pieces.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/world_shape.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Vec2 Collider2D::Placement::Apply(Vec2 local) const {
+    Vec3 w = position + rotation * Vec3::Scale(scale, Vec3{local.x, local.y, 0});
+    return {w.x, w.y};
+}
+
+Collider2D::Placement Collider2D::WorldPlacement() const {
+    const Transform& t = transform();
+    return {t.position(), t.rotation(), t.lossyScale()};
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (Object* o = gameObject(); o; o = o->parent())
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+
+bool Collider2D::OverlapPoint(Vec2 world) const {
+    if (!isActiveAndEnabled() || gameObject()->scene()->unloading()) return false;
+    std::vector<ColliderShape> pieces;
+    GetWorldShapes(pieces);
+    for (const ColliderShape& piece : pieces) {
+        detail::WorldShape shape;
+        if (detail::MakeShape(piece, shape) && detail::ShapeContains(shape, world)) return true;
+    }
+    return false;
+}
+
+Rect Collider2D::bounds() const {
+    std::vector<ColliderShape> pieces;
+    GetWorldShapes(pieces);
+    bool any = false;
+    b2AABB box;
+    for (const ColliderShape& piece : pieces) {
+        detail::WorldShape shape;
+        if (!detail::MakeShape(piece, shape)) continue;
+        if (any) {
+            box.Combine(shape.box);
+        } else {
+            box = shape.box;
+        }
+        any = true;
+    }
+    if (!any) {
+        Vec3 p = transform().position();
+        return {p.x, p.y, 0, 0};
+    }
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
+}
+
+void Collider2D::OnEnable() {
+    Engine::Get().physics().Register(this);
+}
+
+void Collider2D::OnDisable() {
+    // Deactivation of the object is reported by the engine once the whole tree is asleep, and a
+    // scene being removed takes its colliders without callbacks; what remains is this collider
+    // being disabled or destroyed.
+    Object* o = gameObject();
+    if (!o || !o->activeInHierarchy() || !o->scene() || o->scene()->unloading()) return;
+    Engine::Get().physics().EndContactsOf(this);
+}
+
+// ---------------------------------------------------------------- box
+
+void BoxCollider2D::FitToRect() {
+    if (!transform().isRect()) {
+        log::Warn("box collider on '{}': the object has no layout rectangle to fit", name());
+        return;
+    }
+    Rect r = transform().rect();
+    size = {r.width, r.height};
+    offset = r.center();
+}
+
+void BoxCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
+    Vec2 extent = size;
+    Vec2 centre = offset;
+    if (autoFitRect && transform().isRect()) {
+        Rect r = transform().rect();
+        extent = {r.width, r.height};
+        centre = r.center();
+    }
+    float hx = std::fabs(extent.x) / 2, hy = std::fabs(extent.y) / 2;
+    Placement at = WorldPlacement();
+    ColliderShape s;
+    s.points = {at.Apply(centre + Vec2{-hx, -hy}), at.Apply(centre + Vec2{hx, -hy}),
+                at.Apply(centre + Vec2{hx, hy}), at.Apply(centre + Vec2{-hx, hy})};
+    out.push_back(std::move(s));
+}
+
+// ---------------------------------------------------------------- circle
+
+void CircleCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
+    Placement at = WorldPlacement();
+    ColliderShape s;
+    s.circle = true;
+    s.center = at.Apply(offset);
+    s.radius = radius * std::max(std::fabs(at.scale.x), std::fabs(at.scale.y));
+    out.push_back(std::move(s));
+}
+
+// ---------------------------------------------------------------- polygon
+
+void PolygonCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
+    if (!splitDone_ || splitFrom_ != points) {
+        splitFrom_ = points;
+        splitOk_ = geometry::SplitIntoConvexPieces(points, b2_maxPolygonVertices, pieces_);
+        splitDone_ = true;
+    }
+    if (!splitOk_) return;
+    Placement at = WorldPlacement();
+    for (const auto& piece : pieces_) {
+        ColliderShape s;
+        for (Vec2 p : piece) s.points.push_back(at.Apply(offset + p));
+        out.push_back(std::move(s));
+    }
+}
+
+}  // namespace engine

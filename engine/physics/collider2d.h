@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Object;
+class Physics;
+class Rigidbody2D;
+
+// One convex piece of a collider's outline, in world units: a circle or a polygon of at most
+// eight points (either winding).
+struct ColliderShape {
+    bool circle = false;
+    Vec2 center;
+    float radius = 0;
+    std::vector<Vec2> points;
+};
+
+struct ContactPoint2D {
+    Vec2 point;
+    Vec2 normal;  // from the other collider towards ours
+    float separation = 0;
+};
+
+// What OnCollisionEnter2D receives: the other side of a solid contact.
+struct Collision2D {
+    Collider2D* collider = nullptr;       // the other collider
+    Collider2D* otherCollider = nullptr;  // ours
+    Object* gameObject = nullptr;         // the other object (the one carrying its body)
+    Rigidbody2D* rigidbody = nullptr;     // the other's body, if any
+    Vec2 relativeVelocity;                // the other's velocity minus ours, before the step
+    std::vector<ContactPoint2D> contacts;
+};
+
+namespace detail {
+// Physics bookkeeping inside a component; a copy of the component starts unregistered.
+struct PhysicsSlot {
+    PhysicsSlot() = default;
+    PhysicsSlot(const PhysicsSlot&) {}
+    PhysicsSlot& operator=(const PhysicsSlot&) { return *this; }
+    uint64_t id = 0;
+    bool complained = false;  // bad input already logged
+};
+}  // namespace detail
+
+// Base of the 2D colliders. Sizes are in the object's own units (pixels on a UI object) and
+// follow the transform's world position, rotation and scale at every check.
+class Collider2D : public Component {
+public:
+    bool isTrigger = false;
+    Vec2 offset{0, 0};  // local
+
+    // The nearest Rigidbody2D on this object or up its parents.
+    Rigidbody2D* attachedRigidbody() const;
+    // Whether the point lies inside (false while disabled or inactive).
+    bool OverlapPoint(Vec2 world) const;
+    // World-space box around the outline; empty at the object's position when it has none.
+    Rect bounds() const;
+    // The outline's convex pieces in world units as the transform stands now. Empty when the
+    // outline is unusable.
+    virtual void GetWorldShapes(std::vector<ColliderShape>& out) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The transform's world placement, read once for all the points of an outline.
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Vec2 Apply(Vec2 local) const;
+    };
+    Placement WorldPlacement() const;
+
+private:
+    friend class Physics;
+    detail::PhysicsSlot slot_;
+};
+
+// A rectangle, turned with the transform.
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1, 1};
+    // Follow the object's layout rectangle (size and pivot) at every check.
+    bool autoFitRect = false;
+
+    // Takes size and offset from the object's layout rectangle once.
+    void FitToRect();
+    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+};
+
+// A circle; its radius is scaled by the larger of the x and y world scales.
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+};
+
+// A polygon outline in local points. A concave outline or one of more than eight points is split
+// into convex pieces; a crossing outline is refused (logged) and touches nothing.
+class PolygonCollider2D : public Collider2D {
+public:
+    std::vector<Vec2> points;
+    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+
+private:
+    // Convex pieces of `points`, worked out again when the points change.
+    mutable std::vector<Vec2> splitFrom_;
+    mutable std::vector<std::vector<Vec2>> pieces_;
+    mutable bool splitOk_ = false;
+    mutable bool splitDone_ = false;
+};
+
+}  // namespace engine
