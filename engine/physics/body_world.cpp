@@ -170,7 +170,7 @@ void BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
     SyncFixtures(colliders);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyRecord& r = *bodies_[i];
-        if (!r.body || !r.ref->isLive()) continue;
+        if (!r.active) continue;
         ApplyMass(r);
         SyncJoint(r, teleported[i]);
         BeforeStep(r, dt);
@@ -179,18 +179,26 @@ void BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
     for (auto& r : bodies_)
-        if (r->body && r->ref->isLive()) AfterStep(*r);
+        if (r->active) AfterStep(*r);
 }
 
 void BodyWorld::SyncBody(BodyRecord& r) {
     Rigidbody2D* rb = r.ref.get();
-    if (!rb->isLive()) {
-        if (r.body && r.body->IsEnabled()) r.body->SetEnabled(false);
-        return;
-    }
+    r.active = false;
     b2Vec2 p;
     float a;
     PoseOf(rb->transform(), p, a);
+    bool placeable = Finite(p) && std::isfinite(a);
+    if (!placeable && rb->isLive() && !r.badStateLogged) {
+        log::Error("rigidbody on '{}' has a placement that is not a number; it is left out",
+                   rb->name());
+        r.badStateLogged = true;
+    }
+    if (!rb->isLive() || !placeable) {
+        if (r.body && r.body->IsEnabled()) r.body->SetEnabled(false);
+        return;
+    }
+    r.active = true;
     bool fixedRotation = (rb->constraints_ & kFreezeRotation) != 0;
     if (!r.body) {
         b2BodyDef def;
@@ -243,6 +251,7 @@ void BodyWorld::SyncFixtures(const detail::ColliderSnapshot& colliders) {
             b2Vec2 p;
             float a;
             PoseOf(e.object->transform(), p, a);
+            if (!Finite(p) || !std::isfinite(a)) continue;
             if (!f.ownBody) {
                 b2BodyDef def;
                 def.type = b2_staticBody;
@@ -284,7 +293,7 @@ void BodyWorld::SetFixtures(FixtureRecord& f, b2Body* body, std::vector<Collider
         shape.polygon.m_radius = b2_polygonRadius;  // the solver's skin
         b2FixtureDef def;
         def.shape = &shape.shape();
-        def.density = 1;
+        def.density = 0;  // the body's mass is set as a whole (ApplyMass)
         def.friction = kFriction;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&f);
         f.fixtures.push_back(body->CreateFixture(&def));
@@ -299,27 +308,36 @@ void BodyWorld::ApplyMass(BodyRecord& r) {
     if (!r.massDirty && r.appliedMass == rb->mass_) return;
     r.massDirty = false;
     r.appliedMass = rb->mass_;
+
+    // The shapes give the distribution of mass (centre, inertia), scaled to the body's mass.
+    // Worked out here rather than by Box2D, whose own sum asserts when a tiny shape sits far
+    // from the body's origin.
+    double shapeMass = 0, cx = 0, cy = 0, inertia = 0;  // inertia about the body's origin
+    for (b2Fixture* f = r.body->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData md;
+        f->GetShape()->ComputeMass(&md, 1.0f);
+        shapeMass += md.mass;
+        cx += md.mass * md.center.x;
+        cy += md.mass * md.center.y;
+        inertia += md.I;
+    }
     float mass = rb->mass_;
     b2MassData data;
-    if (r.body->GetFixtureList()) {
-        // Keep the shape's distribution of mass (centre, inertia), scaled to the body's mass.
-        r.body->ResetMassData();
-        b2MassData shaped;
-        r.body->GetMassData(&shaped);
-        float ratio = shaped.mass > 0 ? mass / shaped.mass : 1.0f;
-        float offCentre = mass * b2Dot(shaped.center, shaped.center);
-        float own = std::max(ratio * (shaped.I - shaped.mass * b2Dot(shaped.center, shaped.center)),
-                             1e-6f * mass);
-        data.mass = mass;
-        data.center = shaped.center;
-        data.I = offCentre + own;
-        if (!(data.I - offCentre > 0)) data.I = offCentre * (1 + 1e-4f) + 1e-6f;
-    } else {
-        // Triggers only: a unit square's inertia.
-        data.mass = mass;
-        data.center.SetZero();
-        data.I = mass / 6.0f;
+    data.mass = mass;
+    data.center.SetZero();
+    double ownInertia = mass / 6.0;  // no solid shape: a unit square's
+    if (shapeMass > 0) {
+        cx /= shapeMass;
+        cy /= shapeMass;
+        data.center.Set(static_cast<float>(cx), static_cast<float>(cy));
+        ownInertia = (inertia - shapeMass * (cx * cx + cy * cy)) * (mass / shapeMass);
     }
+    float offCentre = mass * b2Dot(data.center, data.center);
+    float own = std::max(static_cast<float>(ownInertia), 1e-7f * mass);
+    data.I = offCentre + own;
+    // Box2D takes the off-centre part away again and asserts something is left.
+    for (int i = 0; i < 8 && !(data.I - mass * b2Dot(data.center, data.center) > 0.0f); ++i)
+        data.I = data.I * 1.001f + 1e-6f;
     r.body->SetMassData(&data);
 }
 

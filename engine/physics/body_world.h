@@ -48,6 +48,7 @@ private:
         bool moving = false;  // MovePosition this step
         b2Vec2 moveTarget{0, 0};
         b2Vec2 velocityBeforeMove{0, 0};
+        bool active = false;  // live and placed this step
         bool badStateLogged = false;
     };
     struct FixtureRecord {

@@ -342,6 +342,24 @@ TEST_F(PhysicsTest, NumbersThatAreNotNumbersAreLoggedOnceAndIgnored) {
     EXPECT_FLOAT_EQ(rb->velocity().x, 1);
     EXPECT_FLOAT_EQ(rb->mass(), 1);
     EXPECT_NEAR(o->transform().position().x, 0.1f, 1e-4);
+
+    // A rotation that is not a number leaves the body out until it is set right.
+    o->transform().SetLocalRotation({NAN, 0, 0, 1});
+    Checks(3);
+    EXPECT_EQ(capture.Count(engine::log::Level::Error), 1);
+    o->transform().SetLocalRotation({});
+    Checks(1);
+    EXPECT_NEAR(o->transform().position().x, 0.12f, 1e-4);
+}
+
+TEST_F(PhysicsTest, TinyColliderFarFromItsBodyKeepsTheSolverSound) {
+    Object* o = Object::Create("Body");
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(1);
+    Box("Speck", {300, 0}, false, Body::None, {0.005f, 0.005f}, o);
+    Checks(5);
+    EXPECT_TRUE(engine::IsFinite(o->transform().position()));
+    EXPECT_LT(o->transform().position().y, 0);
 }
 
 // ---------------------------------------------------------------- dynamics
