@@ -397,6 +397,15 @@ TEST_F(PhysicsTest, FrozenAxisHoldsItsCoordinateAndFreezingStopsMotionAtOnce) {
     Checks(10);
     EXPECT_FLOAT_EQ(o->transform().position().x, x);
     EXPECT_LT(o->transform().position().y, 0.9f);
+
+    rb->SetAngularVelocity(90);
+    Checks(5);
+    float z = o->transform().eulerAngles().z;
+    EXPECT_NEAR(z, 9, 0.01f);
+    rb->SetConstraints(engine::kFreezeRotation);
+    EXPECT_FLOAT_EQ(rb->angularVelocity(), 0);
+    Checks(5);
+    EXPECT_FLOAT_EQ(o->transform().eulerAngles().z, z);
 }
 
 TEST_F(PhysicsTest, ForceActsOverOneStepImpulseAtOnce) {
