@@ -190,7 +190,11 @@ TEST_F(ResourcesTest, DefaultRootComesFromTheEnvironment) {
     ::setenv("QT_ASSET_DIR", root.c_str(), 1);
     EXPECT_EQ(Resources().root(), root);
     ::unsetenv("QT_ASSET_DIR");
-    EXPECT_EQ(Resources().root(), fs::read_symlink("/proc/self/exe").parent_path() / "assets");
+    // Without the variable: the nearest "assets" folder at or above the executable's folder.
+    fs::path fallback = Resources().root();
+    EXPECT_EQ(fallback.filename(), "assets");
+    std::string exeDir = fs::read_symlink("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(exeDir.rfind(fallback.parent_path().string(), 0), 0u);
     if (previous) ::setenv("QT_ASSET_DIR", previous->c_str(), 1);
 }
 
