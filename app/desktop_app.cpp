@@ -1,0 +1,214 @@
+#include "app/desktop_app.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/driver/driver.h"
+#include "app/game_boot.h"
+#include "app/script_runner.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/prefs.h"
+#include "engine/render/draw_source.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_events.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/help_overlay.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_session.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kTitle = "QuimboTovrel";
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not game time
+}  // namespace
+
+DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() = default;
+
+bool DesktopApp::Start() {
+    engine::Engine& eng = engine::Engine::Get();
+    sdl_ = std::make_unique<platform::SdlSession>();
+    if (options_.seed) eng.services().random().Seed(*options_.seed);
+
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) {
+        engine::log::Error("cannot make the data folder '{}' ({}); nothing will be saved", dataDir_,
+                           ec.message());
+    } else {
+        eng.prefs().Open((std::filesystem::path(dataDir_) / "prefs.json").string());
+    }
+
+    fonts_ = std::make_unique<platform::FontSet>(options_.font);
+    if (!options_.headless) {
+        window_ = std::make_unique<platform::GameWindow>(kTitle, options_.windowWidth,
+                                                         options_.windowHeight, *fonts_);
+        if (!window_->ok()) {
+            std::cerr << "quimbotovrel: cannot open a window (is there a display?); "
+                         "--headless runs without one\n";
+            return false;
+        }
+        input_ = std::make_unique<platform::InputMapper>(eng.input());
+        if (auto audio = platform::SdlAudioOutput::Open(eng.resources().root() / "audio")) {
+            audio->onClipLength = [](const std::string& clip, double seconds) {
+                engine::Engine::Get().audio().SetClipLength(clip, seconds);
+            };
+            audio->ReportKnownLengths();
+            eng.audio().SetOutput(std::move(audio));
+        }
+    }
+    BootGame(options_);
+    return true;
+}
+
+void DesktopApp::Finish() {
+    engine::Engine& eng = engine::Engine::Get();
+    if (!options_.screenshot.empty() && !closed_) WriteScreenshot(options_.screenshot);
+    eng.Quit();
+    // The mixer and the fonts go before SDL itself does.
+    eng.audio().SetOutput(nullptr);
+    input_.reset();
+    offscreen_.reset();
+    window_.reset();
+    fonts_.reset();
+}
+
+int DesktopApp::Run() {
+    if (!Start()) {
+        Finish();
+        sdl_.reset();
+        return 1;
+    }
+    int status = !options_.script.empty() ? RunScript()
+                 : options_.headless      ? RunHeadless()
+                                          : RunInteractive();
+    Finish();
+    sdl_.reset();
+    return status;
+}
+
+bool DesktopApp::FrameLimitReached(long frames) const {
+    return options_.frames && frames >= *options_.frames;
+}
+
+int DesktopApp::RunHeadless() {
+    engine::Engine& eng = engine::Engine::Get();
+    long limit = options_.frames.value_or(kDefaultHeadlessFrames);
+    for (long frame = 0; frame < limit && !eng.quitRequested(); ++frame) eng.Step(kFrameSeconds);
+    return 0;
+}
+
+int DesktopApp::RunScript() {
+    driver::Driver d;
+    d.screenshot = [this](const std::string& file) { return WriteScreenshot(file); };
+    d.afterFrame = [this, &d] {
+        if (engine::Engine::Get().quitRequested()) return false;
+        if (FrameLimitReached(d.framesStepped())) return false;
+        return window_ ? ShowFrame() : true;
+    };
+    int status = RunScriptFile(options_.script, d, std::cerr);
+    if (status == 0 && !d.running() && closed_) {
+        std::cerr << options_.script << ": the window was closed before the script ended\n";
+        status = 1;
+    }
+    return status;
+}
+
+int DesktopApp::RunInteractive() {
+    engine::Engine& eng = engine::Engine::Get();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frames = 0;
+    while (!eng.quitRequested() && !FrameLimitReached(frames)) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!HandleEvents()) break;
+        input_->SetTextEntry(TextFieldFocused());
+        input_->Tick();
+        double dt = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
+        last = frameStart;
+        eng.Step(std::min(dt, kLongestFrame));
+        ++frames;
+        if (eng.quitRequested()) break;
+        engine::DrawList overlay;
+        if (help_) overlay = platform::HelpOverlay();
+        window_->Present(engine::BuildDrawList(), help_ ? &overlay : nullptr);
+        // Vsync paces most displays; this keeps faster ones at 60 frames a second.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                       static_cast<double>(ticksPerSecond);
+        if (spent < kFrameSeconds - 0.001)
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
+    return 0;
+}
+
+bool DesktopApp::HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (input_->Handle(e, window_->inputMapping())) {
+            case platform::AppCommand::Quit:
+                closed_ = true;
+                return false;
+            case platform::AppCommand::ToggleHelp:
+                help_ = !help_;
+                break;
+            case platform::AppCommand::Screenshot:
+                WriteScreenshot(options_.screenshot.empty() ? NextScreenshotName()
+                                                            : options_.screenshot);
+                break;
+            case platform::AppCommand::None:
+                break;
+        }
+    }
+    return true;
+}
+
+bool DesktopApp::ShowFrame() {
+    if (!HandleEvents()) return false;
+    engine::DrawList overlay;
+    if (help_) overlay = platform::HelpOverlay();
+    window_->Present(engine::BuildDrawList(), help_ ? &overlay : nullptr);
+    return true;
+}
+
+bool DesktopApp::TextFieldFocused() const {
+    engine::Object* selected = engine::Engine::Get().ui().selected();
+    if (!selected) return false;
+    for (const auto& c : selected->components())
+        if (dynamic_cast<engine::TextInputHandler*>(c.get()) && c->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
+std::string DesktopApp::NextScreenshotName() {
+    std::filesystem::path dir = std::filesystem::path(dataDir_) / "screenshots";
+    std::string name;
+    do {
+        name = (dir / ("shot-" + std::to_string(++shots_) + ".png")).string();
+    } while (std::filesystem::exists(name));
+    return name;
+}
+
+bool DesktopApp::WriteScreenshot(const std::string& file) {
+    if (!fonts_) return false;
+    if (!offscreen_) offscreen_ = std::make_unique<platform::OffscreenRenderer>(*fonts_);
+    if (!offscreen_->ok()) return false;
+    offscreen_->Render(engine::BuildDrawList());
+    return offscreen_->SavePng(file);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math.h"
+
+// Gesture shapes shared by the desktop's keys and the scripted driver, so a shake or a pinch
+// reads the same to the game whichever made it. Header only: the desktop backend uses it too.
+namespace driver {
+
+// The accelerometer at rest: the phone held upright.
+inline constexpr engine::Vec3 kUpright{0, -1, 0};
+
+// Accelerometer y readings of a shake, one a frame; the reading then returns to what it was.
+inline constexpr std::array<float, 4> kShakeProfile{0.2f, 1.5f, 1.5f, 0.2f};
+
+// A second finger for a pinch stands mirrored about the gesture's centre.
+inline engine::Vec2 MirrorAbout(engine::Vec2 centre, engine::Vec2 p) {
+    return centre * 2 - p;
+}
+
+}  // namespace driver

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace driver {
+class Driver;
+}
+
+namespace app {
+
+// The object that receives the host's messages in a script's `host` command.
+inline constexpr const char* kHostObject = "SDK";
+inline constexpr const char* kHostMethod = "AndroidSdkResult";
+
+// A script: one command a line, '#' comments and blank lines ignored; NAME may be "quoted".
+//   tap NAME | tap X Y          press NAME | press X Y       release
+//   drag NAME NAME | drag X Y X Y ...                        hold NAME SECONDS
+//   back   home   tilt X Y Z   shake   pinch X Y FROM TO     type TEXT
+//   wait SECONDS   frames N    shot FILE   dump FILE          host JSON
+//   expect-active NAME          expect-text NAME TEXT        quit
+// Returns 0 when every line ran, 1 at the first failure (reported on `err` with its line).
+int RunScript(const std::string& text, driver::Driver& driver, std::ostream& err,
+              const std::string& scriptName = "script");
+int RunScriptFile(const std::string& path, driver::Driver& driver, std::ostream& err);
+
+// Splits a line into words; "double quotes" keep spaces, \" and \\ escape inside them.
+// `starts` gets where each word begins. False when a quote is left open.
+bool SplitWords(const std::string& line, std::vector<std::string>& words,
+                std::vector<size_t>* starts = nullptr);
+
+}  // namespace app

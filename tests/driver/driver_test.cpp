@@ -1,0 +1,217 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/driver/gestures.h"
+#include "app/driver/object_query.h"
+#include "driver_fixture.h"
+#include "engine/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services.h"
+#include "engine/sprite.h"
+#include "engine/ui/pointer_events.h"
+
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+// Follows drags and remembers where they went.
+class DragRecorder : public engine::Component,
+                     public engine::BeginDragHandler,
+                     public engine::DragHandler,
+                     public engine::EndDragHandler {
+public:
+    std::vector<std::string> events;
+    Vec2 last;
+    void OnBeginDrag(const engine::PointerEvent& e) override {
+        events.push_back("begin");
+        last = e.position;
+    }
+    void OnDrag(const engine::PointerEvent& e) override {
+        if (events.empty() || events.back() != "drag") events.push_back("drag");
+        last = e.position;
+    }
+    void OnEndDrag(const engine::PointerEvent& e) override {
+        events.push_back("end");
+        last = e.position;
+    }
+};
+
+// Reads the sensors and fingers every frame.
+class SensorWatch : public engine::Component {
+public:
+    float highestY = -10;
+    int mostFingers = 0;
+    float widest = 0, narrowest = 1e9f;
+    std::string received;
+    SensorWatch() { RegisterMessage("OnHostResult", &SensorWatch::OnHostResult); }
+    void OnHostResult(const std::string& json) { received = json; }
+    void Update() override {
+        highestY = std::max(highestY, engine::Engine::Get().services().acceleration().y);
+        const engine::Input& in = engine::Engine::Get().input();
+        mostFingers = std::max(mostFingers, in.touchCount());
+        if (in.touchCount() == 2) {
+            float d = Vec2::Distance(in.GetTouch(0).position, in.GetTouch(1).position);
+            widest = std::max(widest, d);
+            narrowest = std::min(narrowest, d);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(DriverTest, TapsReachButtonsByNameByTextAndByPoint) {
+    int clicks = 0;
+    MakeButton("Go", "出发", {0, 200}, &clicks);
+    d.Frames(1);
+
+    ASSERT_TRUE(d.Tap("Go")) << d.lastError();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(d.Tap("text:出发")) << d.lastError();
+    EXPECT_EQ(clicks, 2) << "a tap on the caption reaches the button behind it";
+    d.Tap(S(0, 200));
+    EXPECT_EQ(clicks, 3);
+    d.Tap(S(0, -300));
+    EXPECT_EQ(clicks, 3) << "a tap beside it does nothing";
+
+    EXPECT_FALSE(d.Tap("Stay"));
+    EXPECT_EQ(d.lastError(), "no active object 'Stay'");
+    EXPECT_FALSE(d.Tap("text:留下"));
+}
+
+TEST_F(DriverTest, OfSeveralMatchesTheOneATapReachesWins) {
+    int leftClicks = 0, rightClicks = 0, onPanel = 0;
+    Object* left = Box("Left", nullptr, {-200, 0}, {300, 300});
+    Object* right = Box("Right", nullptr, {200, 0}, {300, 300});
+    MakeButton("Same", "确定", {0, 0}, &leftClicks, left);
+    MakeButton("Same", "确定", {0, 0}, &rightClicks, right);
+    // A panel drawn after both covers the right-hand one; it has a button of its own.
+    Object* panel = Box("Panel", nullptr, {200, 0}, {400, 400});
+    MakeButton("OnPanel", "确定", {0, 120}, &onPanel, panel);
+    d.Frames(1);
+
+    ASSERT_TRUE(d.Tap("Same"));
+    EXPECT_EQ(leftClicks, 1) << "the uncovered one, though the covered one comes later";
+    ASSERT_TRUE(d.Tap("Right/Same"));
+    EXPECT_EQ(rightClicks + onPanel, 0) << "a path picks the covered one; the panel takes the tap";
+    ASSERT_TRUE(d.Tap("text:确定"));
+    EXPECT_EQ(onPanel, 1) << "of three captions, the reachable one drawn last is tapped";
+    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(d.Find("Left/Same")->parent(), left);
+    EXPECT_EQ(d.Find("Canvas/Right/Same")->parent(), right);
+    EXPECT_EQ(d.Find("Left/Right/Same"), nullptr);
+
+    right->SetActive(false);
+    EXPECT_EQ(d.Find("Right/Same"), nullptr) << "inactive objects are not found";
+}
+
+TEST_F(DriverTest, DragGoesFromOneObjectToAnotherOverSeveralFrames) {
+    Object* knob = Box("Knob", nullptr, {-200, -200}, {80, 80});
+    auto* rec = knob->AddComponent<DragRecorder>();
+    Box("Target", nullptr, {200, 300}, {80, 80});
+    d.Frames(1);
+    long before = d.framesStepped();
+
+    ASSERT_TRUE(d.Drag("Knob", "Target")) << d.lastError();
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"begin", "drag", "end"}));
+    EXPECT_EQ(rec->last, S(200, 300));
+    EXPECT_GE(d.framesStepped() - before, driver::Driver::kDragFrames);
+
+    rec->events.clear();
+    d.DragPath({S(-200, -200), S(0, -200), S(0, 0)});
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"begin", "drag", "end"}));
+    EXPECT_EQ(rec->last, S(0, 0));
+    EXPECT_FALSE(d.Drag("Knob", "Nowhere"));
+}
+
+TEST_F(DriverTest, ExpectationsSayWhatWasSeen) {
+    Object* title = Box("Title", nullptr, {0, 400});
+    title->AddComponent<engine::Text>()->text = "第一关";
+    d.Frames(1);
+
+    EXPECT_TRUE(d.ExpectActive("Title"));
+    EXPECT_TRUE(d.ExpectText("Title", "第一关"));
+    EXPECT_FALSE(d.ExpectText("Title", "第二关"));
+    EXPECT_EQ(d.lastError(), "'Title' reads \"第一关\", expected \"第二关\"");
+    EXPECT_FALSE(d.ExpectText("Canvas", "x"));
+    EXPECT_EQ(d.lastError(), "'Canvas' shows no text");
+    title->SetActive(false);
+    EXPECT_FALSE(d.ExpectActive("Title"));
+    EXPECT_EQ(d.lastError(), "no active object 'Title'");
+}
+
+TEST_F(DriverTest, WorldObjectsAreTouchedWhereTheCameraShowsThem) {
+    Object* ball = Object::Create("Ball");
+    ball->transform().SetPosition({1.5f, -2, 0});
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->width = 50;
+    sprite->height = 50;
+    ball->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+    Object* marker = Object::Create("Marker");
+    marker->transform().SetPosition({-1, 1, 0});
+
+    EXPECT_EQ(d.ScreenPoint(*ball), S(150, -200));
+    EXPECT_EQ(d.ScreenPoint(*marker), S(-100, 100));
+    engine::Find("Main Camera")->transform().SetPosition({1, 0, -10});
+    EXPECT_EQ(d.ScreenPoint(*ball), S(50, -200)) << "through the camera where it stands";
+    std::optional<engine::Rect> r = driver::ScreenRect(*ball);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FLOAT_EQ(r->width, 50);
+}
+
+TEST_F(DriverTest, ShakeTiltAndPinchReachTheSensorsAndFingers) {
+    Object* watcher = Object::Create("SDK");
+    auto* watch = watcher->AddComponent<SensorWatch>();
+    d.Frames(1);
+
+    d.Tilt({1, 0, 0});
+    EXPECT_EQ(engine::Engine::Get().services().acceleration(), engine::Vec3(1, 0, 0));
+    d.Tilt(driver::kUpright);
+    d.Shake();
+    EXPECT_FLOAT_EQ(watch->highestY, 1.5f);
+    EXPECT_EQ(engine::Engine::Get().services().acceleration(), driver::kUpright)
+        << "the reading comes back to rest";
+
+    d.Pinch(S(0, 0), 300, 100);
+    EXPECT_EQ(watch->mostFingers, 2);
+    EXPECT_NEAR(watch->widest, 300, 0.5f);
+    EXPECT_NEAR(watch->narrowest, 100, 0.5f);
+    EXPECT_FALSE(engine::Engine::Get().input().IsFingerDown(1));
+
+    d.DeliverHost("SDK", "OnHostResult", R"({"code":200})");
+    EXPECT_EQ(watch->received, R"({"code":200})");
+}
+
+TEST_F(DriverTest, DumpListsWhatAPlayerSees) {
+    int clicks = 0;
+    MakeButton("Go", "出发", {0, 200}, &clicks);
+    Object* hidden = Box("Hidden", nullptr, {0, 0});
+    hidden->SetActive(false);
+    d.Frames(1);
+
+    nlohmann::json dump = d.Dump();
+    const nlohmann::json* go = nullptr;
+    for (const auto& o : dump) {
+        EXPECT_NE(o["name"], "Hidden");
+        if (o["name"] == "Go") go = &o;
+        if (o["name"] == "GoLabel") {
+            EXPECT_EQ(o["text"], "出发");
+        }
+    }
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ((*go)["path"], "Canvas/Go");
+    EXPECT_EQ((*go)["components"], (std::vector<std::string>{"Image", "Button"}));
+    EXPECT_FLOAT_EQ((*go)["screenRect"]["x"].get<float>(), 300);
+    EXPECT_FLOAT_EQ((*go)["screenRect"]["y"].get<float>(), 800);
+}
+
+TEST_F(DriverTest, AStoppedRunStepsNoMore) {
+    int seen = 0;
+    d.afterFrame = [&seen] { return ++seen < 3; };
+    d.Frames(10);
+    EXPECT_EQ(seen, 3);
+    EXPECT_FALSE(d.running());
+    d.Wait(1);
+    EXPECT_EQ(d.framesStepped(), 3);
+}
