@@ -165,12 +165,12 @@ void Engine::ProcessDestroys() {
             Object* o = ref.get();
             if (!o) continue;
             if (o->destroyPending_) {
-                bool wasActive = o->activeInHierarchy();
+                // Contacts end first, so every component hears its exits before OnDestroy.
+                if (o->activeInHierarchy()) physics_->OnDeactivated(o);
                 o->ForEach([](Object* x) {
                     for (size_t i = 0; i < x->components_.size(); ++i)
                         x->components_[i]->InternalDestroy();
                 });
-                if (wasActive) physics_->OnDeactivated(o);
                 tweens_->OnDestroyed(o);
                 std::unique_ptr<Object> doomed = o->Detach();
                 doomed.reset();

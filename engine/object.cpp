@@ -1,6 +1,7 @@
 #include "engine/object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -37,15 +38,23 @@ Quat Transform::rotation() const {
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
+void Transform::SetLocalRotation(Quat q) {
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w)) {
+        log::Warn("object '{}': ignored a rotation that is not a number", owner_->name());
+        return;
+    }
+    localRotation_ = q;
+}
+
 void Transform::SetRotation(Quat q) {
     Transform* p = parent();
-    localRotation_ = p ? p->rotation().Inverse() * q : q;
+    SetLocalRotation(p ? p->rotation().Inverse() * q : q);
 }
 
 void Transform::Rotate(Vec3 euler, Space space) {
     Quat r = Quat::Euler(euler);
     if (space == Space::Self) {
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
     } else {
         SetRotation(r * rotation());
     }

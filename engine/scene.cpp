@@ -215,7 +215,10 @@ void SceneManager::Clear() {
     for (auto& s : scenes_) s->unloading_ = true;
     for (auto& s : scenes_) DestroyScene(*s);
     scenes_.clear();
-    if (persistent_) DestroyScene(*persistent_);
+    if (persistent_) {
+        persistent_->unloading_ = true;
+        DestroyScene(*persistent_);
+    }
     persistent_.reset();
     requestedThisFrame_.clear();
     pendingLoads_.clear();

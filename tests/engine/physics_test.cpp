@@ -343,11 +343,10 @@ TEST_F(PhysicsTest, NumbersThatAreNotNumbersAreLoggedOnceAndIgnored) {
     EXPECT_FLOAT_EQ(rb->mass(), 1);
     EXPECT_NEAR(o->transform().position().x, 0.1f, 1e-4);
 
-    // A rotation that is not a number leaves the body out until it is set right.
+    // A rotation that is not a number is refused by the transform; the body goes on as before.
     o->transform().SetLocalRotation({NAN, 0, 0, 1});
-    Checks(3);
-    EXPECT_EQ(capture.Count(engine::log::Level::Error), 1);
-    o->transform().SetLocalRotation({});
+    EXPECT_EQ(capture.Count(engine::log::Level::Warning), 3);
+    EXPECT_EQ(o->transform().localRotation(), engine::Quat{});
     Checks(1);
     EXPECT_NEAR(o->transform().position().x, 0.12f, 1e-4);
 }
