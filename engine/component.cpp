@@ -22,7 +22,9 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 const std::string& Component::name() const {
     static const std::string kNone;
     return object_ ? object_->name() : kNone;
@@ -95,9 +97,15 @@ void Component::Invoke(const std::string& method, float delay) {
 void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
     Engine::Get().ScheduleCall(this, method, delay, rate);
 }
-void Component::CancelInvoke() { Engine::Get().CancelCalls(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { Engine::Get().CancelCalls(this, &method); }
-bool Component::IsInvoking(const std::string& method) const { return Engine::Get().HasCall(this, method); }
+void Component::CancelInvoke() {
+    Engine::Get().CancelCalls(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+    Engine::Get().CancelCalls(this, &method);
+}
+bool Component::IsInvoking(const std::string& method) const {
+    return Engine::Get().HasCall(this, method);
+}
 
 bool Component::CallMethod(const std::string& method) {
     auto it = methods_.find(method);
@@ -125,16 +133,23 @@ RoutineHandle Component::StartCoroutine(const std::string& name, std::any arg) {
         return {};
     }
     if (!object_ || !object_->activeInHierarchy()) {
-        log::Warn("'{}': routine '{}' cannot start while the object is inactive", this->name(), name);
+        log::Warn("'{}': routine '{}' cannot start while the object is inactive", this->name(),
+                  name);
         return {};
     }
     auto make = it->second;
     return Engine::Get().routines().Start(this, make(*this, arg), name);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Engine::Get().routines().Stop(handle); }
-void Component::StopCoroutine(const std::string& name) { Engine::Get().routines().Stop(this, name); }
-void Component::StopAllCoroutines() { Engine::Get().routines().StopAll(this); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Engine::Get().routines().Stop(handle);
+}
+void Component::StopCoroutine(const std::string& name) {
+    Engine::Get().routines().Stop(this, name);
+}
+void Component::StopAllCoroutines() {
+    Engine::Get().routines().StopAll(this);
+}
 
 bool Component::ReceiveMessage(const std::string& method, const std::string& arg) {
     auto it = messages_.find(method);

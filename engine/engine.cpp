@@ -145,7 +145,9 @@ void Engine::TrackUpdates(Component* c) {
     updaters_.push_back(c);
 }
 
-void Engine::QueueStart(Component* c) { pendingStart_.push_back(c); }
+void Engine::QueueStart(Component* c) {
+    pendingStart_.push_back(c);
+}
 
 void Engine::NotifyDeactivated(Object* root) {
     routines_.StopWhere([root](const RoutineState& r) {
@@ -155,7 +157,9 @@ void Engine::NotifyDeactivated(Object* root) {
     physics_->OnDeactivated(root);
 }
 
-void Engine::NotifyDestroyed(Object* object) { destroyQueue_.push_back(object); }
+void Engine::NotifyDestroyed(Object* object) {
+    destroyQueue_.push_back(object);
+}
 
 void Engine::ProcessDestroys() {
     while (!destroyQueue_.empty()) {
@@ -179,8 +183,9 @@ void Engine::ProcessDestroys() {
                     Component* c = o->components_[i].get();
                     if (c->destroyPending()) c->InternalDestroy();
                 }
-                std::erase_if(o->components_,
-                              [](const std::unique_ptr<Component>& c) { return c->destroyPending(); });
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) {
+                    return c->destroyPending();
+                });
             }
         }
     }

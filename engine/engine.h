@@ -27,9 +27,9 @@ class Renderer2D;
 
 // Frame time, scaled and unscaled.
 struct Time {
-    double time = 0;           // scaled seconds since start
-    double unscaledTime = 0;   // real seconds since start
-    double deltaTime = 0;      // scaled seconds of this frame (fixed step inside fixed steps)
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start
+    double deltaTime = 0;     // scaled seconds of this frame (fixed step inside fixed steps)
     double unscaledDeltaTime = 0;
     double timeScale = 1;
     double fixedDeltaTime = 0.02;
@@ -131,7 +131,11 @@ private:
 };
 
 // Shorthands for game code.
-inline Engine& Runtime() { return Engine::Get(); }
-inline Time& GetTime() { return Engine::Get().time(); }
+inline Engine& Runtime() {
+    return Engine::Get();
+}
+inline Time& GetTime() {
+    return Engine::Get().time();
+}
 
 }  // namespace engine

@@ -31,9 +31,15 @@ void Write(Level level, std::string_view text) {
     for (Capture* c : Captures()) c->entries_.push_back({level, std::string(text)});
     if (!g_console_enabled) return;
     switch (level) {
-        case Level::Info: Console().info("{}", text); break;
-        case Level::Warning: Console().warn("{}", text); break;
-        case Level::Error: Console().error("{}", text); break;
+        case Level::Info:
+            Console().info("{}", text);
+            break;
+        case Level::Warning:
+            Console().warn("{}", text);
+            break;
+        case Level::Error:
+            Console().error("{}", text);
+            break;
     }
 }
 
@@ -43,10 +49,16 @@ void SetConsoleLevel(Level level) {
                                                   : spdlog::level::err);
 }
 
-void SetConsoleEnabled(bool enabled) { g_console_enabled = enabled; }
+void SetConsoleEnabled(bool enabled) {
+    g_console_enabled = enabled;
+}
 
-Capture::Capture() { Captures().push_back(this); }
-Capture::~Capture() { std::erase(Captures(), this); }
+Capture::Capture() {
+    Captures().push_back(this);
+}
+Capture::~Capture() {
+    std::erase(Captures(), this);
+}
 
 bool Capture::Contains(std::string_view fragment) const {
     return std::any_of(entries_.begin(), entries_.end(),
@@ -54,8 +66,8 @@ bool Capture::Contains(std::string_view fragment) const {
 }
 
 int Capture::Count(Level level) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.level == level; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.level == level; }));
 }
 
 }  // namespace engine::log

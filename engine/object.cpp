@@ -83,7 +83,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     return owner_->SetParent(parent ? parent->owner_ : nullptr, worldPositionStays);
 }
-int Transform::childCount() const { return owner_->childCount(); }
+int Transform::childCount() const {
+    return owner_->childCount();
+}
 Transform* Transform::GetChild(int index) const {
     Object* c = owner_->GetChild(index);
     return c ? &c->transform_ : nullptr;
@@ -92,10 +94,18 @@ Transform* Transform::Find(std::string_view path) const {
     Object* c = owner_->FindChild(path);
     return c ? &c->transform_ : nullptr;
 }
-int Transform::GetSiblingIndex() const { return owner_->siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { owner_->SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { owner_->SetSiblingIndex(0); }
+int Transform::GetSiblingIndex() const {
+    return owner_->siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    owner_->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    owner_->SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    owner_->SetSiblingIndex(0);
+}
 
 void Transform::MakeRect() {
     if (!rect_) rect_ = RectData{};
@@ -251,8 +261,7 @@ static void SleepObjects(Object* o) {
 
 static void SleepTree(Object* root) {
     // The flag is already down: callbacks see the object as inactive.
-    for (size_t i = 0; i < root->components().size(); ++i)
-        root->components()[i]->InternalSleep();
+    for (size_t i = 0; i < root->components().size(); ++i) root->components()[i]->InternalSleep();
     for (size_t i = 0; i < root->children().size(); ++i) SleepObjects(root->children()[i].get());
     Engine::Get().NotifyDeactivated(root);
 }
@@ -445,8 +454,9 @@ Object* Instantiate(Object* original, Object* parent, bool worldPositionStays) {
     return raw;
 }
 
-std::unique_ptr<Object> Object::CloneTree(const Object* src, detail::CloneContext& ctx,
-                                          std::vector<std::pair<const Component*, Object*>>& comps) {
+std::unique_ptr<Object> Object::CloneTree(
+    const Object* src, detail::CloneContext& ctx,
+    std::vector<std::pair<const Component*, Object*>>& comps) {
     auto dst = std::unique_ptr<Object>(new Object(src->name()));
     dst->SetActive(src->activeSelf());
     dst->transform().SetLocalPosition(src->transform().localPosition());

@@ -172,8 +172,9 @@ private:
     friend void Destroy(Object*);
     friend void DontDestroyOnLoad(Object*);
     explicit Object(std::string name);
-    static std::unique_ptr<Object> CloneTree(const Object* src, detail::CloneContext& ctx,
-                                             std::vector<std::pair<const Component*, Object*>>& comps);
+    static std::unique_ptr<Object> CloneTree(
+        const Object* src, detail::CloneContext& ctx,
+        std::vector<std::pair<const Component*, Object*>>& comps);
 
     Component* Attach(std::unique_ptr<Component> c);
     std::unique_ptr<Object> Detach();

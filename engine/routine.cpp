@@ -157,12 +157,24 @@ void RoutineScheduler::Run(RoutineWait::Kind phase) {
             ready = w.kind == RoutineWait::Kind::EndOfFrame;
         } else {
             switch (w.kind) {
-                case RoutineWait::Kind::None: ready = true; break;
-                case RoutineWait::Kind::Frame: ready = t.frameCount > w.frame; break;
-                case RoutineWait::Kind::EndOfFrame: ready = false; break;
-                case RoutineWait::Kind::Seconds: ready = t.time >= w.until - 1e-9; break;
-                case RoutineWait::Kind::Realtime: ready = t.unscaledTime >= w.until - 1e-9; break;
-                case RoutineWait::Kind::Until: ready = w.condition && w.condition(); break;
+                case RoutineWait::Kind::None:
+                    ready = true;
+                    break;
+                case RoutineWait::Kind::Frame:
+                    ready = t.frameCount > w.frame;
+                    break;
+                case RoutineWait::Kind::EndOfFrame:
+                    ready = false;
+                    break;
+                case RoutineWait::Kind::Seconds:
+                    ready = t.time >= w.until - 1e-9;
+                    break;
+                case RoutineWait::Kind::Realtime:
+                    ready = t.unscaledTime >= w.until - 1e-9;
+                    break;
+                case RoutineWait::Kind::Until:
+                    ready = w.condition && w.condition();
+                    break;
             }
         }
         if (ready) Resume(r);

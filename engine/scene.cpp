@@ -10,7 +10,9 @@ namespace engine {
 
 Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 std::vector<Object*> Scene::roots() const {
     std::vector<Object*> out;
@@ -64,7 +66,8 @@ void SceneManager::Register(const std::string& name, Builder builder) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) const {
-    return std::any_of(builders_.begin(), builders_.end(), [&](auto& p) { return p.first == name; });
+    return std::any_of(builders_.begin(), builders_.end(),
+                       [&](auto& p) { return p.first == name; });
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadMode mode) {

@@ -21,8 +21,8 @@ TEST_F(LifecycleTest, SceneComponentsWakeInHierarchyOrderThenStartBeforeFirstUpd
     Frames(1);  // the request frame: nothing wakes yet
     EXPECT_TRUE(log.empty());
     Frames(1);
-    EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable", "root:Start",
-                        "child:Start", "child:Update"}));
+    EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable",
+                        "root:Start", "child:Start", "child:Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {

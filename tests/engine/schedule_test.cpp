@@ -83,9 +83,8 @@ TEST_F(ScheduleTest, UnknownMethodIsLoggedAndIgnored) {
 
 TEST_F(ScheduleTest, PendingCallsOfASceneDieWhenItsRemovalIsRequested) {
     Delayed* staged = nullptr;
-    eng().scenes().Register("Stage", [&](engine::Scene&) {
-        staged = Object::Create("bg")->AddComponent<Delayed>();
-    });
+    eng().scenes().Register(
+        "Stage", [&](engine::Scene&) { staged = Object::Create("bg")->AddComponent<Delayed>(); });
     eng().scenes().LoadScene("Stage", engine::LoadMode::Additive);
     Frames(2);
     ASSERT_NE(staged, nullptr);
