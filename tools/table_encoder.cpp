@@ -1,5 +1,6 @@
 // Turns a readable data-table source (UTF-8 CSV, LF or CR LF lines) into the file the game
-// ships, after checking its Ids; a bad source fails the build with its file, line and reason.
+// ships, after checking its Ids and, for the word tables, their rows (the table's name is the
+// file's name); a bad source fails the build with its file, line and reason.
 //
 //   table_encoder check <source.csv>
 //   table_encoder encode <source.csv> <output.bytes>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/table_codec.h"
+#include "wordmodes/word_table_rules.h"
 
 namespace fs = std::filesystem;
 namespace codec = core::table_codec;
@@ -44,7 +46,8 @@ bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 // Prints every problem as "file:line: reason"; true when there was none.
 bool Check(const fs::path& source, const std::string& text) {
-    std::vector<codec::SourceProblem> problems = codec::CheckSource(text);
+    std::vector<codec::SourceProblem> problems =
+        wordmodes::CheckTableSource(source.stem().string(), text);
     for (const auto& p : problems)
         std::cerr << source.string() << ":" << p.line << ": " << p.reason << "\n";
     return problems.empty();
