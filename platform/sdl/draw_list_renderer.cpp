@@ -149,7 +149,10 @@ const TextureCache::Entry* DrawListRenderer::LineTexture(const std::string& line
         } else if (reported_.insert(line).second) {
             engine::log::Warn("text: cannot draw '{}': {}", line, TTF_GetError());
         }
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // turned texts
+        }
     }
     return textures_.Put(key, texture);
 }
@@ -191,10 +194,15 @@ void DrawListRenderer::DrawText(const engine::DrawItem& item, const ScreenMappin
             if (e && e->texture) {
                 float lw = static_cast<float>(e->width), lh = static_cast<float>(e->height);
                 float x = col == 0 ? 0 : col == 1 ? (w - lw) / 2 : w - lw;
+                // The line's top-left corner on a whole pixel: glyphs drawn one texel to one
+                // pixel stay sharp, and the quad's two triangles sample the same texels.
+                SDL_FPoint origin{std::round(tl.x + ex.x * x + ey.x * y),
+                                  std::round(tl.y + ex.y * x + ey.y * y)};
                 auto at = [&](float lx, float ly) {
-                    return SDL_FPoint{tl.x + ex.x * lx + ey.x * ly, tl.y + ex.y * lx + ey.y * ly};
+                    return SDL_FPoint{origin.x + ex.x * lx + ey.x * ly,
+                                      origin.y + ex.y * lx + ey.y * ly};
                 };
-                SDL_FPoint q[4] = {at(x, y + lh), at(x, y), at(x + lw, y), at(x + lw, y + lh)};
+                SDL_FPoint q[4] = {at(0, lh), at(0, 0), at(lw, 0), at(lw, lh)};
                 DrawQuad(q, color, e->texture);
             }
         }
