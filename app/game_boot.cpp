@@ -2,14 +2,25 @@
 
 #include <memory>
 
-#include "app/placeholder_game.h"
-#include "core/desktop_host.h"
 #include "engine/engine.h"
 #include "engine/host.h"
+
+#ifdef QT_GAME_BOOT
+#include "shell/game.h"
+#else
+#include "app/placeholder_game.h"
+#include "core/desktop_host.h"
+#endif
 
 namespace app {
 
 void BootGame(const AppOptions& options) {
+#ifdef QT_GAME_BOOT
+    game::BootOptions boot;
+    boot.desktopHost = options.host;
+    boot.seed = options.seed;
+    game::Boot(boot);
+#else
     engine::HostBridge& host = engine::Engine::Get().host();
     if (options.host) {
         host.Attach(std::make_unique<core::DesktopHost>());
@@ -17,6 +28,7 @@ void BootGame(const AppOptions& options) {
         host.Detach();
     }
     BootPlaceholderGame();
+#endif
 }
 
 }  // namespace app

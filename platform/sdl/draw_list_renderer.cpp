@@ -32,6 +32,29 @@ int SizeStep(float pixels) {
     return std::clamp((p + step - 1) / step * step, step, 2048);
 }
 
+bool QuadContains(const engine::Vec2 (&c)[4], engine::Vec2 p) {
+    bool inside = false;
+    for (int i = 0, j = 3; i < 4; j = i++) {
+        if ((c[i].y > p.y) != (c[j].y > p.y) &&
+            p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether a text drawn after this placeholder sprite sits on it.
+bool CoveredByText(const engine::DrawList& list, size_t index) {
+    const engine::DrawItem& item = list.items[index];
+    if (!item.sprite || !item.sprite->file.empty() || item.sprite->label.empty()) return false;
+    for (size_t k = index + 1; k < list.items.size(); ++k) {
+        const engine::DrawItem& t = list.items[k];
+        if (t.kind != engine::DrawItem::Kind::Text || t.text.empty() || t.color.a <= 0) continue;
+        engine::Vec2 centre = (t.corners[0] + t.corners[2]) * 0.5f;
+        if (QuadContains(item.corners, centre)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts)
@@ -51,11 +74,12 @@ void DrawListRenderer::RenderFrame(const engine::DrawList& list, const ScreenMap
 void DrawListRenderer::Draw(const engine::DrawList& list, const ScreenMapping& mapping) {
     viewport_ = mapping.viewport();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const engine::DrawItem& item : list.items) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const engine::DrawItem& item = list.items[i];
         SetClip(item, mapping);
         switch (item.kind) {
             case engine::DrawItem::Kind::Sprite:
-                DrawSprite(item, mapping);
+                DrawSprite(item, mapping, !CoveredByText(list, i));
                 break;
             case engine::DrawItem::Kind::Text:
                 DrawText(item, mapping);
@@ -84,7 +108,8 @@ void DrawListRenderer::DrawQuad(const SDL_FPoint (&corners)[4], SDL_Color color,
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
-void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const ScreenMapping& mapping) {
+void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const ScreenMapping& mapping,
+                                  bool withLabel) {
     SDL_FPoint c[4];
     for (int i = 0; i < 4; ++i) c[i] = mapping.ToTarget(item.corners[i]);
     SDL_Color color = ToSdlColor(item.color);
@@ -99,7 +124,7 @@ void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const ScreenMapp
     if (!texture) {
         float w = Distance(c[0], c[3]), h = Distance(c[0], c[1]);
         if (w < 0.5f || h < 0.5f) return;
-        texture = PlaceholderTexture(sprite, SizeStep(w), SizeStep(h));
+        texture = PlaceholderTexture(sprite, SizeStep(w), SizeStep(h), withLabel);
     }
     DrawQuad(c, color, texture);
 }
@@ -119,13 +144,13 @@ SDL_Texture* DrawListRenderer::PictureTexture(const engine::Sprite& sprite) {
 }
 
 SDL_Texture* DrawListRenderer::PlaceholderTexture(const engine::Sprite& sprite, int width,
-                                                  int height) {
+                                                  int height, bool withLabel) {
     const engine::Color& k = sprite.color;
-    const std::string key =
-        fmt::format("ph:{}|{}|{}|{:.3f},{:.3f},{:.3f},{:.3f}|{}x{}", sprite.path, sprite.label,
-                    sprite.shape, k.r, k.g, k.b, k.a, width, height);
+    const std::string key = fmt::format("ph:{}|{}|{}|{:.3f},{:.3f},{:.3f},{:.3f}|{}x{}",
+                                        sprite.path, withLabel ? sprite.label : std::string(),
+                                        sprite.shape, k.r, k.g, k.b, k.a, width, height);
     if (const TextureCache::Entry* e = textures_.Find(key)) return e->texture;
-    SDL_Surface* surface = PaintPlaceholder(sprite, width, height, fonts_);
+    SDL_Surface* surface = PaintPlaceholder(sprite, width, height, fonts_, withLabel);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (texture) {

@@ -15,7 +15,8 @@ class FontSet;
 
 // Draws the engine's draw list on one SDL renderer: sprites (pictures, or placeholders painted
 // at the size they are shown), plain quads, texts and lines, turned and tinted as the items
-// say and clipped to their rectangles. Textures are cached per renderer.
+// say and clipped to their rectangles. A placeholder under a text (a button with its caption)
+// leaves its own label out. Textures are cached per renderer.
 class DrawListRenderer {
 public:
     // The game area's colour where nothing is drawn, and the bars around it.
@@ -33,13 +34,14 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
 
 private:
-    void DrawSprite(const engine::DrawItem& item, const ScreenMapping& mapping);
+    void DrawSprite(const engine::DrawItem& item, const ScreenMapping& mapping, bool withLabel);
     void DrawText(const engine::DrawItem& item, const ScreenMapping& mapping);
     void DrawLine(const engine::DrawItem& item, const ScreenMapping& mapping);
     void DrawQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_Texture* texture);
     void SetClip(const engine::DrawItem& item, const ScreenMapping& mapping);
     SDL_Texture* PictureTexture(const engine::Sprite& sprite);
-    SDL_Texture* PlaceholderTexture(const engine::Sprite& sprite, int width, int height);
+    SDL_Texture* PlaceholderTexture(const engine::Sprite& sprite, int width, int height,
+                                    bool withLabel);
     const TextureCache::Entry* LineTexture(const std::string& line, int pixelSize);
 
     SDL_Renderer* renderer_;

@@ -91,14 +91,15 @@ void PaintLabel(SDL_Surface* s, const engine::Sprite& sprite, FontSet& fonts) {
 
 }  // namespace
 
-SDL_Surface* PaintPlaceholder(const engine::Sprite& sprite, int width, int height, FontSet& fonts) {
+SDL_Surface* PaintPlaceholder(const engine::Sprite& sprite, int width, int height, FontSet& fonts,
+                              bool withLabel) {
     width = std::clamp(width, 1, 4096);
     height = std::clamp(height, 1, 4096);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     PaintShape(s, sprite);
-    PaintLabel(s, sprite, fonts);
+    if (withLabel) PaintLabel(s, sprite, fonts);
     return s;
 }
 

@@ -182,3 +182,31 @@ TEST_F(OffscreenTest, WritesAPngOfTheReferenceScreen) {
     EXPECT_FALSE(screen.SavePng("/proc/no/such/dir/shot.png"));
     EXPECT_TRUE(capture.Contains("cannot write"));
 }
+
+TEST_F(OffscreenTest, APlaceholderUnderATextLeavesItsLabelOut) {
+    if (!fonts->available()) GTEST_SKIP() << "no font on this machine";
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->path = "Test/button";
+    sprite->label = "按钮";
+    sprite->color = {1, 1, 1, 1};  // a white fill: the label is dark
+    auto darkPixels = [&] {
+        int dark = 0;
+        for (float y = 560; y < 720; y += 2)
+            for (float x = 200; x < 520; x += 2)
+                if (At(x, y).r < 128) ++dark;
+        return dark;
+    };
+    DrawList list;
+    DrawItem& button = list.items.emplace_back();
+    Box(button, 200, 560, 520, 720);
+    button.sprite = sprite;
+    screen.Render(list);
+    EXPECT_GT(darkPixels(), 20) << "alone, it shows its label";
+
+    DrawItem& caption = list.items.emplace_back();
+    caption.kind = DrawItem::Kind::Text;
+    Box(caption, 200, 560, 520, 720);
+    caption.text = " ";
+    screen.Render(list);
+    EXPECT_EQ(darkPixels(), 0);
+}
