@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "platform/sdl/tone_synth.h"
@@ -11,15 +15,47 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kEffectGroup = 1;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};
+
+// Sound libraries (ALSA above all) print lines of their own while they look for a device; the
+// game says in one line of its own what came of it.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::filesystem::path audioFolder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            Mix_Init(MIX_INIT_OGG);
+            opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+        }
+    }
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         engine::log::Warn("audio: no audio device ({}); the game runs silent", SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!opened) {
         engine::log::Warn("audio: cannot open the audio device ({}); the game runs silent",
                           Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
     if (status != 0) std::cout << err;
     CheckPng("smoke-shot.png");
     CheckPng("final.png");
+    {
+        std::ifstream dump("smoke-dump.json");
+        std::string json((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+        Check(json.size() > 2 && json.front() == '[' &&
+                  json.find("\"components\"") != std::string::npos,
+              "the dump lists the objects");
+    }
     Check(fs::exists("data"), "the data folder is made");
 
     {
