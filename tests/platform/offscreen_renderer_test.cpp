@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 #include "engine/log.h"
@@ -209,4 +210,40 @@ TEST_F(OffscreenTest, APlaceholderUnderATextLeavesItsLabelOut) {
     caption.text = " ";
     screen.Render(list);
     EXPECT_EQ(darkPixels(), 0);
+}
+
+TEST_F(OffscreenTest, PicturesAreDrawnAndABrokenOneFallsBackToItsPlaceholder) {
+    std::string dir = ::testing::TempDir();
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, (dir + "red.png").c_str()), 0);
+    SDL_FreeSurface(red);
+    { std::ofstream(dir + "broken.png") << "not a picture"; }
+
+    auto picture = std::make_shared<engine::Sprite>();
+    picture->path = "Test/red";
+    picture->file = dir + "red.png";
+    picture->placeholder = false;
+    auto broken = std::make_shared<engine::Sprite>(*picture);
+    broken->path = "Test/broken";
+    broken->file = dir + "broken.png";
+    broken->color = {0, 0, 1, 1};
+    broken->label.clear();
+
+    DrawList list;
+    DrawItem& a = list.items.emplace_back();
+    Box(a, 100, 100, 300, 300);
+    a.sprite = picture;
+    DrawItem& b = list.items.emplace_back();
+    Box(b, 400, 100, 600, 300);
+    b.sprite = broken;
+    engine::log::Capture capture;
+    screen.Render(list);
+    screen.Render(list);
+
+    EXPECT_TRUE(IsRed(At(200, 200))) << "the picture stretched over its quad";
+    Rgba blue = At(500, 200);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 60) << "the broken picture's placeholder, in its colour";
+    EXPECT_EQ(capture.Count(engine::log::Level::Warning), 1) << "said once, not every frame";
 }
