@@ -122,10 +122,9 @@ int DesktopApp::RunScript() {
         return window_ ? ShowFrame() : true;
     };
     int status = RunScriptFile(options_.script, d, std::cerr);
-    if (status == 0 && !d.running() && closed_) {
-        std::cerr << options_.script << ": the window was closed before the script ended\n";
-        status = 1;
-    }
+    // The game quitting or the frame limit ends a script early but well; the player closing
+    // the window does not.
+    if (status == kScriptStopped) status = closed_ ? 1 : 0;
     return status;
 }
 

@@ -211,10 +211,13 @@ int RunScript(const std::string& text, driver::Driver& driver, std::ostream& err
         if (first == std::string::npos || line[first] == '#') continue;
         bool quit = false;
         std::string error = interpreter.Run(line, quit);
-        if (error.empty() && !driver.running()) error = "the game was closed";
         if (!error.empty()) {
             err << scriptName << ":" << number << ": " << error << "\n";
-            return 1;
+            return kScriptFailed;
+        }
+        if (!driver.running()) {
+            err << scriptName << ":" << number << ": the run stopped here\n";
+            return kScriptStopped;
         }
         if (quit) break;
     }
@@ -225,7 +228,7 @@ int RunScriptFile(const std::string& path, driver::Driver& driver, std::ostream&
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << path << ": cannot read the script\n";
-        return 1;
+        return kScriptFailed;
     }
     std::stringstream buffer;
     buffer << in.rdbuf();

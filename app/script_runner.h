@@ -20,7 +20,11 @@ inline constexpr const char* kHostMethod = "AndroidSdkResult";
 //   back   home   tilt X Y Z   shake   pinch X Y FROM TO     type TEXT
 //   wait SECONDS   frames N    shot FILE   dump FILE          host JSON
 //   expect-active NAME          expect-text NAME TEXT        quit
-// Returns 0 when every line ran, 1 at the first failure (reported on `err` with its line).
+// Returns 0 when every line ran (or `quit` ended it), kScriptFailed at the first failure and
+// kScriptStopped when the driver stopped stepping (the game quit, the window closed); both
+// are reported on `err` with the line.
+inline constexpr int kScriptFailed = 1;
+inline constexpr int kScriptStopped = 2;
 int RunScript(const std::string& text, driver::Driver& driver, std::ostream& err,
               const std::string& scriptName = "script");
 int RunScriptFile(const std::string& path, driver::Driver& driver, std::ostream& err);
