@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "shell/scene_kit.h"
+
+namespace engine {
+class Button;
+class Object;
+class Text;
+class Toggle;
+}  // namespace engine
+
+// Building blocks of the menu scene's screens, shared by their layouts.
+namespace shell::menu_layout {
+
+inline constexpr engine::Vec2 kBigButton{460, 124};
+inline constexpr engine::Vec2 kBackButton{170, 96};
+
+// The menu's own pictures (placeholders until art exists), the stage digits included.
+void RegisterMenuSprites();
+
+// A screen below the menu root, hidden until CanvasUI shows it. Screens that open over
+// another one get an opaque ground that also keeps taps from the screen beneath.
+engine::Object* AddScreen(engine::Object* canvas, const std::string& name, bool opaque);
+// A warm, label-free button face with its text.
+engine::Button* AddMenuButton(engine::Object* parent, const std::string& name,
+                              const std::string& label, engine::Vec2 pos,
+                              engine::Vec2 size = kBigButton);
+// A pop-up: a hidden full-screen group that dims and blocks what lies beneath, with a paper
+// box of `size` in the middle; returns the box (its parent is the pop-up to show).
+engine::Object* AddPopup(engine::Object* parent, const std::string& name, engine::Vec2 size);
+// An on/off switch with a label on its left; the mark beside it shows while muted.
+struct ToggleRow {
+    engine::Toggle* toggle = nullptr;
+    engine::Object* mutedMark = nullptr;
+};
+ToggleRow AddToggleRow(engine::Object* parent, const std::string& name, const std::string& label,
+                       float y);
+
+// The settings pop-up of the home screen and the chooser: music and sound toggles and a close
+// button; the caller binds them.
+struct SettingsPopup {
+    engine::Object* popup = nullptr;
+    ToggleRow music;
+    ToggleRow sound;
+    engine::Button* close = nullptr;
+};
+SettingsPopup AddSettingsPopup(engine::Object* screen);
+
+// The screens.
+void BuildHomeScreen(engine::Object* canvas);
+void BuildChooseScreen(engine::Object* canvas);
+void BuildLevelScreen(engine::Object* canvas);
+void BuildEntryScreens(engine::Object* canvas);
+
+}  // namespace shell::menu_layout
