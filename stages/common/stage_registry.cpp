@@ -1,0 +1,29 @@
+#include "stages/common/stage_registry.h"
+
+#include "engine/log.h"
+#include "shell/scene_names.h"
+
+namespace stages {
+
+bool RegisterStage(int number, shell::SceneBuilder builder) {
+    if (number < 1 || number > shell::kStageCount || !builder) {
+        engine::log::Error("stage {}: not a stage number (1..{}) or no builder; not registered",
+                           number, shell::kStageCount);
+        return false;
+    }
+    shell::RegisterScene(shell::StageScene(number), std::move(builder));
+    return true;
+}
+
+bool IsStageBuilt(int number) {
+    return shell::IsSceneInCatalog(shell::StageScene(number));
+}
+
+std::vector<int> BuiltStages() {
+    std::vector<int> out;
+    for (int n = 1; n <= shell::kStageCount; ++n)
+        if (IsStageBuilt(n)) out.push_back(n);
+    return out;
+}
+
+}  // namespace stages
