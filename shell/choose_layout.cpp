@@ -31,8 +31,9 @@ engine::Object* AddSignPopup(engine::Object* screen, ChoosePanel* chooser) {
             kit::AddButton(box, "Day" + day, label, at[k], {140, 180}, "Menu/day");
         if (engine::Text* text = kit::LabelOf(button)) text->fontSize = kit::kSmallSize;
         button->onClick.AddListener(sign, &SignPlay::Onclick, k);
-        engine::Image* cover = kit::AddBlock(button->gameObject(), "Cover",
-                                             {0.3f, 0.3f, 0.3f, 0.45f}, {}, {140, 180}, false);
+        engine::Image* cover =
+            kit::AddImage(button->gameObject(), "Cover", "Menu/day_cover", {}, {140, 180});
+        cover->raycastTarget = false;
         sign->gouzis2.emplace_back(cover->gameObject());
         engine::Image* tick =
             kit::AddImage(button->gameObject(), "Tick", "Menu/tick", {42, 62}, {84, 84});
@@ -43,10 +44,10 @@ engine::Object* AddSignPopup(engine::Object* screen, ChoosePanel* chooser) {
     AddMenuButton(box, "SignClose", "关闭", {0, -330}, {300, 110})
         ->onClick.AddListener(chooser, &ChoosePanel::onClickSignClose);
 
-    engine::Object* messageBox = AddPopup(popup, "Tanchuang", {520, 340});
+    engine::Object* messageBox = AddPopup(popup, "Tanchuang", {620, 340});
     sign->tanchuang = messageBox->parent();
     sign->text = kit::AddText(messageBox, "Message", "", {0, 50}, kit::kBodySize, kit::color::kInk,
-                              {460, 140});
+                              {580, 140});
     AddMenuButton(messageBox, "MessageClose", "确定", {0, -100}, {260, 100})
         ->onClick.AddListener(sign, &SignPlay::tanchuangClose);
     return popup;
@@ -60,7 +61,7 @@ void BuildChooseScreen(engine::Object* canvas) {
 
     engine::Image* earth = kit::AddImage(screen, "Earth", "Menu/earth", {250, -560}, {300, 300});
     earth->raycastTarget = false;
-    engine::Image* air = kit::AddImage(screen, "Air", "Menu/balloon", {-255, 470}, {150, 190});
+    engine::Image* air = kit::AddImage(screen, "Air", "Menu/balloon", {-280, 545}, {120, 150});
     air->raycastTarget = false;
     chooser->earth = earth->gameObject();
     chooser->air = air->gameObject();

@@ -36,13 +36,13 @@ void AddItem(engine::Object* board, int index, engine::Vec2 pos) {
             ->gameObject();
     item->AddComponent<engine::Button>();
     item->AddComponent<LevelItem>();
-    AddDigit(item, "ImageSingle", 0, {64, 96});
-    AddDigit(item, "ImageDualLeft", -30, {58, 88});
-    AddDigit(item, "ImageDualRight", 30, {58, 88});
-    AddDigit(item, "ImageFloatLeft", -50, {48, 78});
-    AddDigit(item, "ImageFloatlCenter", 0, {48, 78});
-    AddDigit(item, "ImageFloatlRight", 50, {48, 78});
-    engine::Image* lock = kit::AddImage(item, "ImageLock", "Menu/lock", {58, -52}, {60, 60});
+    AddDigit(item, "ImageSingle", 0, {76, 112});
+    AddDigit(item, "ImageDualLeft", -31, {58, 100});
+    AddDigit(item, "ImageDualRight", 31, {58, 100});
+    AddDigit(item, "ImageFloatLeft", -46, {44, 86});
+    AddDigit(item, "ImageFloatlCenter", 0, {44, 86});
+    AddDigit(item, "ImageFloatlRight", 46, {44, 86});
+    engine::Image* lock = kit::AddImage(item, "ImageLock", "Menu/lock", {66, -60}, {52, 52});
     lock->raycastTarget = false;
     lock->gameObject()->SetActive(false);
 }

@@ -25,6 +25,7 @@ void RegisterMenuSprites() {
     kit::Placeholder("Menu/balloon", {0.55f, 0.78f, 0.95f}, "热气球", {150, 190}, "circle");
     kit::Placeholder("Menu/earth", {0.35f, 0.62f, 0.85f}, "地球", {300, 300}, "circle");
     kit::Placeholder("Menu/day", {1.0f, 0.88f, 0.66f}, "", {140, 180});
+    kit::Placeholder("Menu/day_cover", {0.25f, 0.22f, 0.2f, 0.45f}, "", {140, 180});
     kit::Placeholder("Menu/tick", {0.36f, 0.70f, 0.40f}, "已签", {84, 84}, "circle");
     kit::Placeholder("Menu/level_tile", kTile, "", {180, 170});
     kit::Placeholder("Menu/lock", {0.40f, 0.36f, 0.34f}, "锁", {60, 60}, "circle");
@@ -34,9 +35,9 @@ void RegisterMenuSprites() {
     for (int d = 0; d <= 9; ++d) {
         std::string digit = std::to_string(d);
         kit::Placeholder(LevelItem::DigitPath(LevelItem::kLevelPath, d, false), {1, 1, 1, 0}, digit,
-                         {64, 96});
+                         {76, 112});
         kit::Placeholder(LevelItem::DigitPath(LevelItem::kLevelPath, d, true), kGrey, digit,
-                         {64, 96});
+                         {76, 112});
     }
 }
 
