@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "engine/physics/collider2d.h"
 #include "engine/ref.h"
 
 namespace engine {
-class Collider2D;
 class Object;
-}  // namespace engine
+}
 
 // Drops and contacts judged by the other object's name, compared exactly (case included).
 namespace stages {
