@@ -48,7 +48,7 @@ HintPanel* HintPanel::Build(engine::Object* parent) {
     auto* panel = root->AddComponent<HintPanel>();
     kit::AddBlock(root, "Dim", kit::color::kDim);
     engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {620, 900})->gameObject();
-    kit::AddText(box, "Title", "提示", {0, 380}, kit::kTitleSize);
+    kit::AddText(box, "Title", "提示", {0, 365}, kit::kTitleSize);
     AddHintRow(
         box, 1, 220,
         {panel->hintLockimage1, panel->hintNeedKeys1, panel->nextHintBtn1, panel->hintText1});

@@ -35,8 +35,8 @@ SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
     root->SetActive(false);
     auto* panel = root->AddComponent<SuspendPanel>();
     kit::AddBlock(root, "Dim", kit::color::kDim);
-    engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {600, 900})->gameObject();
-    panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 350}, kit::kBodySize,
+    engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {600, 940})->gameObject();
+    panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 360}, kit::kBodySize,
                                     kit::color::kInk, {540, 110});
     panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 270}, kit::kBodySize);
     panel->musictoggle = AddSwitch(box, "musictoggle", "音乐", {-140, 170}, panel->musicCheckOpen);
