@@ -232,8 +232,10 @@ void Engine::RunScheduledCalls() {
     std::erase_if(calls_, [](const ScheduledCall& c) { return c.cancelled || !c.target; });
     for (auto& call : run) {
         Component* c = call.target.get();
-        if (!c || c->destroyPending()) continue;
-        if (call.rate <= 0 && !c->gameObject()) continue;
+        // A call due in the same frame as an earlier one that asked for its scene's removal
+        // dies with the scene too.
+        if (!c || c->destroyPending() || !c->gameObject()) continue;
+        if (c->gameObject()->scene() && c->gameObject()->scene()->unloading()) continue;
         // A repeating call cancelled by an earlier call this frame must not run.
         if (call.rate > 0 && !HasCall(c, call.method)) continue;
         c->CallMethod(call.method);

@@ -197,8 +197,9 @@ void SceneManager::ProcessPendingLoads() {
         building_ = nullptr;
         if (r.mode == LoadMode::Single || !active_) active_ = raw;
         raw->live_ = true;
-        for (size_t i = 0; i < raw->roots_.size(); ++i) {
-            Object* root = raw->roots_[i].get();
+        // A root may move to the kept scene while it wakes (DontDestroyOnLoad in Awake): walk a
+        // copy so that every root of the load wakes.
+        for (Object* root : raw->roots()) {
             if (!root->activeInHierarchy()) continue;
             root->ForEach(
                 [&](Object* o) {

@@ -17,10 +17,8 @@ void BuildLaunchScene(engine::Scene& /*scene*/) {
     kit::AddText(canvas, "Subtitle", "烧脑解谜小游戏", {0, -170}, kit::kHeadingSize);
 
     engine::Object::Create("JumpToStart")->AddComponent<JumpToStart>();
-    // Both services move to the kept scene as they wake. While a scene wakes, the engine misses
-    // the root that follows one moving away, so an empty root stands between them.
+    // Both services move to the kept scene as they wake.
     core::AudioManager::Create("AudioManager");
-    engine::Object::Create("WakeGap");
     engine::Object::Create("SDK")->AddComponent<core::SDK>();
 }
 

@@ -12,7 +12,8 @@ namespace driver {
 inline constexpr engine::Vec3 kUpright{0, -1, 0};
 
 // Accelerometer y readings of a shake, one a frame; the reading then returns to what it was.
-inline constexpr std::array<float, 4> kShakeProfile{0.2f, 1.5f, 1.5f, 0.2f};
+// The first jump from rest (-1) rises 2.5 in one frame, above every stage's shake threshold.
+inline constexpr std::array<float, 3> kShakeProfile{1.5f, 1.5f, 0.2f};
 
 // A second finger for a pinch stands mirrored about the gesture's centre.
 inline engine::Vec2 MirrorAbout(engine::Vec2 centre, engine::Vec2 p) {

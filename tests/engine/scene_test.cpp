@@ -92,3 +92,17 @@ TEST_F(SceneTest, FindSeesActiveObjectsOnlyAndPaths) {
     EXPECT_EQ(engine::Find("C"), nullptr);
     EXPECT_NE(a->FindChild("B/C"), nullptr);  // children may include inactive ones
 }
+
+TEST_F(SceneTest, EveryRootWakesWhenOneMovesToTheKeptSceneAsItWakes) {
+    struct Keeper : engine::Component {
+        void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
+    };
+    eng().scenes().Register("Launch", [this](engine::Scene&) {
+        Object::Create("first")->AddComponent<Keeper>();
+        Object::Create("second")->AddComponent<Journal>()->log = &log;
+    });
+    eng().scenes().LoadScene("Launch");
+    Frames(2);
+    EXPECT_NE(engine::Find("first"), nullptr);
+    EXPECT_EQ(log.front(), "second:Awake");
+}

@@ -107,3 +107,31 @@ TEST_F(ScheduleTest, PendingCallsOfASceneDieWhenItsRemovalIsRequested) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(callsAtRemoval, 0);
 }
+
+TEST_F(ScheduleTest, ACallDueInTheFrameItsSceneWasAskedToGoDoesNotRun) {
+    // Two calls due in one frame: the first asks for its scene's removal, the second must not run.
+    struct Leaver : engine::Component {
+        int* later = nullptr;
+        Leaver() {
+            RegisterMethod("Leave", &Leaver::Leave);
+            RegisterMethod("Later", &Leaver::Later);
+        }
+        void Leave() { engine::Engine::Get().scenes().UnloadScene("Stage"); }
+        void Later() { ++*later; }
+    };
+    int later = 0;
+    Leaver* leaver = nullptr;
+    eng().scenes().Register("Stage", [&](engine::Scene&) {
+        leaver = Object::Create("bg")->AddComponent<Leaver>();
+        leaver->later = &later;
+    });
+    eng().scenes().LoadScene("Stage", engine::LoadMode::Additive);
+    Frames(2);
+    ASSERT_NE(leaver, nullptr);
+    engine::Ref<Leaver> ref = leaver;
+    leaver->Invoke("Leave", 0.1f);
+    leaver->Invoke("Later", 0.1f);
+    Seconds(0.5);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(later, 0);
+}
