@@ -1,0 +1,33 @@
+#include "stage_play.h"
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "shell/challenge_main.h"
+#include "shell/ui_play.h"
+
+void StagePlay::Enter(int stage, core::PatternNumber mode) {
+    game.reset();  // one game at a time
+    game = std::make_unique<harness::Game>();
+    ASSERT_TRUE(game->UntilMenu());
+    shell::ChallengeMain::Rongtime = 0;
+    shell::ChallengeMain::Level = 1;
+    shell::ChallengeMain::ChallengeCollections =
+        std::vector<int>(shell::ChallengeMain::kRunLength, stage);
+    ASSERT_TRUE(game->EnterStage(stage, mode));
+    game->Frames(2);  // the stage wakes and first runs
+}
+
+bool StagePlay::PassDialogOpen() {
+    return game->IsActive("PassPanel") && shell::UIPlay::passPanel &&
+           shell::UIPlay::passPanel->gameObject()->activeInHierarchy();
+}
+
+bool StagePlay::UntilPassDialog(double maxSeconds) {
+    return game->StepUntil([this] { return PassDialogOpen(); }, maxSeconds);
+}
+
+engine::Vec2 ScreenOf(engine::Vec3 world) {
+    return engine::Camera::WorldToScreen(world).xy();
+}
