@@ -140,5 +140,8 @@ TEST_F(ShippedTablesTest, TheBuildsLevelAndHintTablesLoadWithOneRowPerStage) {
     EXPECT_EQ(tm.LevelTable()->RowCount(), 147);
     EXPECT_EQ(tm.HintTable()->RowCount(), 147);
     EXPECT_EQ(tm.LevelTable()->GetRows().back()->Id, 147);
-    EXPECT_EQ(tm.HintTable()->GetRow(1)->HintOne, "提示即将推出");
+    for (const auto* row : tm.HintTable()->GetRows()) {
+        EXPECT_FALSE(row->HintOne.empty() || row->HintTwo.empty() || row->HintThree.empty())
+            << "stage " << row->Id;
+    }
 }
