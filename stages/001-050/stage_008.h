@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Object;
+}
+
+namespace stages {
+
+// Stage 8's picks, kept for the whole process: a visit left with a slot taken leaves that
+// slot marked taken for the next visit.
+struct Moudel {
+    static inline bool set1 = true;  // slot 1 is free
+    static inline bool set2 = true;  // slot 2 is free
+    // The values of a new process.
+    static void Reset() { set1 = set2 = true; }
+};
+
+// Stage 8: character tiles tapped into two slots make a word. "钻" then "石" passes; any
+// other word is a wrong try that reloads the stage.
+class Stage8 : public engine::Component {
+public:
+    static constexpr const char* kFirst = "钻";
+    static constexpr const char* kSecond = "石";
+
+    engine::Ref<engine::Object> obj1;  // slot 1
+    engine::Ref<engine::Object> obj2;  // slot 2
+    engine::Ref<engine::Object> yes;   // the tick
+    engine::Ref<engine::Object> rong;  // the cross
+    std::string path = "Scenes/GameStage/";
+    bool istong = true;  // the word has not been judged right yet
+
+    Stage8();
+    void Update() override;
+
+    // The character of the tile in a slot: the text of the first child of the slot's first
+    // child; "" for an empty slot.
+    static std::string SlotText(const engine::Object* slot);
+
+private:
+    void Win();
+    void Succed();
+    void Rong();
+
+    bool reloading_ = false;  // a wrong word was judged; the reload is on its way
+};
+
+// On each character tile: a tap puts the tile into the first free slot.
+class StageComment : public engine::Component {
+public:
+    engine::Ref<engine::Object> obj1;
+    engine::Ref<engine::Object> obj2;
+
+    void MoveTo();
+};
+
+}  // namespace stages

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Image;
+class Object;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace stages {
+
+// Stage 9's picks, kept for the whole process (first implementation): a visit left with one
+// card picked carries that pick into the next visit.
+struct StageMoudel {
+    static inline bool one = true;             // the first pick is still free
+    static inline bool two = true;             // the second pick is still free
+    static inline std::string onestr, twostr;  // the names of the picked cards
+    // The values of a new process.
+    static void Reset();
+};
+
+// Stage 9, first implementation: ten cards in five pairs against a five-second clock that runs
+// from the start. Five matches pass; a wrong pair, or the clock reaching zero, reloads the
+// stage. The cards carry StageCommen and are named "one_a" .. "five_b".
+class Stage9 : public engine::Component {
+public:
+    static constexpr float kSeconds = 5;
+
+    engine::Ref<engine::Object> one, two, there, four, five;  // shown as each pair is found
+    engine::Ref<engine::Object> yes;                          // the tick
+    engine::Ref<engine::Object> rong;                         // the cross
+    engine::Ref<engine::Text> txt;                            // the clock
+    int num = 0;                                              // matches found
+    float time = kSeconds;                                    // seconds left
+    std::string path = "Scenes/GameStage/";
+    bool once = true;                      // never cleared
+    bool over = false;                     // a verdict has been reached
+    std::map<std::string, int> StageNine;  // card name → pair number
+
+    Stage9();
+    void Start() override;
+    void Update() override;
+
+    // The pair number of a card, 0 for a name that is no card.
+    int PairOf(const std::string& card) const;
+    // Whether the card's pair has been found (its picture shows).
+    bool IsFound(const std::string& card) const;
+
+private:
+    engine::Object* PictureOf(int pair) const;
+    void Succed();
+    void Loser();
+};
+
+// On each card of the first implementation: a tap takes the first or the second pick. Tapping
+// the picked card again, or a card of a pair already found, picks nothing.
+class StageCommen : public engine::Component {
+public:
+    void Btn();
+};
+
+// Stage 9, second implementation: the same cards, with a clock that starts at the first pick
+// and ticks once a second. Five pairs pass; a wrong pair (counted) or the clock reaching zero
+// (not counted) hides the found pairs again, without a reload.
+class Stage9Chongxie : public engine::Component {
+public:
+    static constexpr int kSeconds = 5;
+
+    // The faces shown on found cards, named by pair; a reset hides them again.
+    std::vector<engine::Ref<engine::Image>> images = std::vector<engine::Ref<engine::Image>>(5);
+    engine::Ref<engine::Image> image1;  // the tick
+    engine::Ref<engine::Image> image2;  // the cross
+    int num = 0;                        // pairs found
+    int numTime = kSeconds;             // seconds left
+    engine::Ref<engine::Text> time;     // the clock
+    bool Lock1 = true;                  // the next one-second tick may be scheduled
+    bool Lock2 = false;                 // the clock runs
+    engine::Ref<engine::Image> image3;  // the first pick, or nothing
+
+    Stage9Chongxie();
+    void Start() override;
+    void FixedUpdate() override;
+
+    // A card's tap, with that card's face.
+    void Enter(engine::Image* ima);
+
+private:
+    void ShowTime();
+    void TimeChange();
+    void Rong();
+    void Win();
+    void Succed();
+};
+
+// The second implementation's scene, registered under this name rather than a stage number.
+inline constexpr const char* kStage9ChongxieScene = "Scenes/GameStage/9b";
+void BuildStage9Chongxie(engine::Scene& scene);
+
+}  // namespace stages

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Camera;
+class Object;
+struct Collision2D;
+}  // namespace engine
+
+namespace stages {
+
+// Stage 10, on the person (a dynamic body with a solid collider): held buttons walk it left
+// and right, and a plank is dragged sideways. Bumping into the diamond "zuan" passes; falling
+// onto the pit floor "di" is a wrong try that reloads the stage.
+class Stage10 : public engine::Component {
+public:
+    static constexpr float kWalkSpeed = 1;  // units per second
+
+    engine::Ref<engine::Object> obj;   // the plank, dragged along x
+    engine::Ref<engine::Object> yes;   // the tick
+    engine::Ref<engine::Object> rong;  // the cross
+    engine::Ref<engine::Camera> camera;
+    std::string path = "Scenes/GameStage/";
+    engine::Vec3 mousePositionOnScreen;
+    engine::Vec3 mousePositionInWorld;
+
+    Stage10();
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+    // Bound to the held buttons: one frame's walk each call.
+    void HumenrightMove();
+    void HumenliftMove();
+    // Bound to the plank's drag.
+    void ObjMove();
+
+private:
+    void Walk(float direction);
+    void Succed();
+    void Loser();
+};
+
+}  // namespace stages
