@@ -1,6 +1,11 @@
 #include "shell/challenge_main.h"
 
+#include <algorithm>
+
+#include "core/user_data.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/services.h"
 
 namespace shell {
 
@@ -16,6 +21,37 @@ int ChallengeMain::StageAt(int level) {
         return 0;
     }
     return ChallengeCollections[level - 1];
+}
+
+std::vector<int> ChallengeMain::Pool(int top) {
+    std::vector<int> pool;
+    for (int stage = 1; stage <= top; ++stage)
+        if (std::find(kNeverDrawn.begin(), kNeverDrawn.end(), stage) == kNeverDrawn.end())
+            pool.push_back(stage);
+    return pool;
+}
+
+void ChallengeMain::DrawFrom(std::vector<int>& pool, Draw& out) {
+    out.fill(0);
+    if (static_cast<int>(pool.size()) < kRunLength)
+        engine::log::Error("challenge draw: only {} stages to draw {} from", pool.size(),
+                           kRunLength);
+    engine::Random& random = engine::Engine::Get().services().random();
+    for (int k = 0; k < kRunLength && !pool.empty(); ++k) {
+        int at = random.Range(0, static_cast<int>(pool.size()));
+        out[k] = pool[at];
+        pool.erase(pool.begin() + at);
+    }
+}
+
+void ChallengeMain::StartRun(const Draw& drawn) {
+    Rongtime = 0;
+    Timedata = 0;
+    Level = 1;
+    ChallengeCollections.assign(drawn.begin(), drawn.end());
+    core::UserData& user = core::UserData::Instance();
+    user.levelIndex = ChallengeCollections[0];
+    user.SaveData();
 }
 
 void ChallengeMain::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace shell {
@@ -8,6 +9,13 @@ namespace shell {
 // it starts; before the first run they are 0, 0, 0 and empty.
 struct ChallengeMain {
     static constexpr int kRunLength = 30;
+    // The entry screen draws from stages 1 to 137, try again from all 147; neither ever draws
+    // the stages in kNeverDrawn.
+    static constexpr int kEntryPoolTop = 137;
+    static constexpr int kRetryPoolTop = 147;
+    static constexpr std::array<int, 4> kNeverDrawn{20, 30, 52, 54};
+
+    using Draw = std::array<int, kRunLength>;
 
     static int Level;                              // the step of the run, 1 to 30
     static int Timedata;                           // seconds so far
@@ -18,6 +26,16 @@ struct ChallengeMain {
     static int StageAt(int level);
     // The stage of the current step.
     static int CurrentStage() { return StageAt(Level); }
+
+    // Stages 1 to `top` in ascending order, without kNeverDrawn.
+    static std::vector<int> Pool(int top);
+    // Picks kRunLength stages one after another, each uniformly among those left in `pool`
+    // (the engine's random numbers), into `out`, removing them from `pool`. A pool that runs
+    // short (logged) leaves the remaining elements 0.
+    static void DrawFrom(std::vector<int>& pool, Draw& out);
+    // A new run over `drawn`: no wrong tries, no time, step 1; the first drawn stage becomes
+    // the current stage and is saved with the user data.
+    static void StartRun(const Draw& drawn);
 
     // Back to the values of a new process.
     static void Reset();

@@ -22,6 +22,7 @@
 #include "shell/scene_catalog.h"
 #include "shell/scene_names.h"
 #include "shell/shell_sprites.h"
+#include "shell/stage_stand_in.h"
 #include "shell/time_da.h"
 #include "shell/ui_play.h"
 
@@ -51,6 +52,8 @@ void RegisterComponents() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     shell::RegisterCatalogScenes(scenes);
+    // Until every stage is built, the others show a screen that lets the player skip them.
+    shell::RegisterStageStandIns(scenes);
     scenes.Register(shell::kLaunchScene, shell::BuildLaunchScene);
     scenes.Register(shell::kMenuScene, shell::BuildMenuScene);
     scenes.Register(shell::kPlayScene, shell::BuildPlayScene);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/ref.h"
+#include "shell/challenge_main.h"
 #include "shell/panel.h"
 
 namespace engine {
@@ -14,12 +14,15 @@ class Text;
 
 namespace shell {
 
-// The challenge result screen, shown by the pass dialog after the 30th stage. Its layout and
-// fields are in place; so far only the return to the menu works (the record and try again
-// are still to be written).
+// The challenge result screen, shown by the pass dialog after the 30th stage: this run's time
+// and wrong tries, the best record, try again (a new run drawn from all stages) and the way
+// back to the menu.
 class ResultPanel : public Panel {
 public:
-    std::array<int, 30> nums{};
+    static constexpr const char* kBestTimeKey = "quimboResultPanelTime";
+    static constexpr const char* kBestWrongKey = "quimboResultRongTime";
+
+    ChallengeMain::Draw nums{};
     std::vector<int> numbers;
     engine::Ref<engine::Button> ReturnMenubtn;
     engine::Ref<engine::Button> Nextbtn;  // try again
@@ -31,7 +34,17 @@ public:
     static ResultPanel* Build(engine::Object* parent);
 
     void Awake() override;
+    // Shows the screen and settles the run: asks for the interstitial, keeps or replaces the
+    // best record and writes the three texts. The record step belongs here, never to the
+    // screen's waking, so a play scene that wakes it early cannot record a run in progress.
+    void Show() override;
     void OnClickReturnMenubtn();
+    void OnClickTryagainbtn();
+
+    // The record rule, comparing times only: a stored best time B stays when it is below
+    // `seconds`; otherwise (none stored, a tie or a faster run) `seconds` and `wrongTries`
+    // become the record, written without the store's explicit save. Returns the best time.
+    static int SettleRecord(int seconds, int wrongTries);
 };
 
 }  // namespace shell

@@ -101,8 +101,41 @@ void DrawListRenderer::SetClip(const engine::DrawItem& item, const ScreenMapping
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+// An upright quad (mirrored or not) goes through the renderer's rectangle copy: the software
+// renderer's geometry path tears large textured triangles.
+static bool UprightRect(const SDL_FPoint (&c)[4], SDL_FRect& rect, int& flip) {
+    constexpr float kEps = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+    if (!same(c[0].x, c[1].x) || !same(c[2].x, c[3].x) || !same(c[0].y, c[3].y) ||
+        !same(c[1].y, c[2].y))
+        return false;
+    float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+    float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    flip = SDL_FLIP_NONE;
+    if (c[0].x > c[3].x) flip |= SDL_FLIP_HORIZONTAL;  // bottom-left drawn right of bottom-right
+    if (c[1].y > c[0].y) flip |= SDL_FLIP_VERTICAL;    // top drawn below bottom
+    return true;
+}
+
 void DrawListRenderer::DrawQuad(const SDL_FPoint (&corners)[4], SDL_Color color,
                                 SDL_Texture* texture) {
+    SDL_FRect rect;
+    int flip = SDL_FLIP_NONE;
+    if (UprightRect(corners, rect, flip)) {
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &rect);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {corners[i], color, kQuadUVs[i]};
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
