@@ -207,12 +207,19 @@ float Animator::normalizedTime() const {
 void Animator::ShowFrame() {
     if (current_ < 0 || !gameObject()) return;
     const State& st = states_[current_];
-    if (!st.animation) return;
-    int frame = st.animation->FrameIndexAt(time_);
+    if (st.pose) {
+        double progress = st.length > 0 ? std::clamp(time_ / st.length, 0.0, 1.0) : 1.0;
+        auto pose = st.pose;  // the pose may replace the state's definition
+        pose(*gameObject(), static_cast<float>(progress));
+        if (current_ < 0) return;
+    }
+    const State& shown = states_[current_];
+    if (!shown.animation) return;
+    int frame = shown.animation->FrameIndexAt(time_);
     if (frame < 0 || frame == shownFrame_) return;
     auto* target = gameObject()->GetComponent<SpriteTarget>();
     if (!target) return;
-    target->SetSprite(st.animation->frames[frame]);
+    target->SetSprite(shown.animation->frames[frame]);
     shownFrame_ = frame;
 }
 

@@ -29,6 +29,11 @@ public:
         float speed = 1;  // multiplies the animator's speed
         // Called at the end of every pass, before the state moves on, loops or stops.
         std::function<void()> onStateEnd;
+        // Called whenever the state shows a moment of its pass (as it starts, each frame it
+        // plays, and at its end) with the animator's object and the fraction of the pass done,
+        // 0 to 1: lets a state scale, turn or fade its object as well as (or instead of)
+        // showing frames.
+        std::function<void(Object& object, float progress)> pose;
     };
 
     float speed = 1;
