@@ -2,24 +2,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shell/challenge_level_panel.h"
-#include "shell/game_idion_level_panel.h"
-#include "shell/guess_level_panel.h"
 #include "shell/menu_layout.h"
+#include "shell/word_entry_layout.h"
 
 namespace shell::menu_layout {
 
 namespace {
-
-// A mode entry screen as it stands until its mode is built: title, a note and the way back.
-template <class T>
-void AddEntryScreen(engine::Object* canvas, const std::string& name, const std::string& title) {
-    engine::Object* screen = AddScreen(canvas, name, true);
-    auto* entry = screen->AddComponent<T>();
-    kit::AddText(screen, "Title", title, {0, 420}, kit::kTitleSize);
-    kit::AddText(screen, "Note", "即将推出，敬请期待", {0, 250}, kit::kHeadingSize);
-    AddMenuButton(screen, "BackButton", "返回", {0, -250}, {320, 120})
-        ->onClick.AddListener(entry, &T::BackToHomeClick);
-}
 
 void BuildChallengeScreen(engine::Object* canvas) {
     engine::Object* screen = AddScreen(canvas, "ChallengeLevelPanel", true);
@@ -63,8 +51,8 @@ void BuildChallengeScreen(engine::Object* canvas) {
 
 void BuildEntryScreens(engine::Object* canvas) {
     BuildChallengeScreen(canvas);
-    AddEntryScreen<GuessLevelPanel>(canvas, "GuessLevelPanel", "猜谜语");
-    AddEntryScreen<GameIdionLevelPanel>(canvas, "GameIdionLevelPanel", "成语消消乐");
+    BuildGuessEntryScreen(canvas);
+    BuildIdionEntryScreen(canvas);
 }
 
 }  // namespace shell::menu_layout

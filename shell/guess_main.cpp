@@ -5,6 +5,12 @@
 
 namespace shell {
 
+namespace {
+constexpr const char* kBestSecondsKey = "guessTimedataCopy";
+constexpr const char* kBestRightKey = "guessnumberCopy";
+constexpr const char* kDayKey = "guessTimeDay";
+}  // namespace
+
 int GuessMain::Level = 0;
 int GuessMain::Timedata = 0;
 int GuessMain::number = 0;
@@ -13,15 +19,38 @@ int GuessMain::numberCopy = 0;
 std::string GuessMain::TimeDay;
 bool GuessMain::Lock = true;
 bool GuessMain::timeLock = true;
+engine::Routine (*GuessMain::loadRiddleTable)() = nullptr;
 bool GuessMain::bestRunRead_ = false;
 
 void GuessMain::ReadBestRun() {
     if (bestRunRead_) return;
     bestRunRead_ = true;
     const engine::Prefs& prefs = engine::Engine::Get().prefs();
-    TimedataCopy = prefs.GetInt("guessTimedataCopy", 0);
-    numberCopy = prefs.GetInt("guessnumberCopy", 0);
-    TimeDay = prefs.GetString("guessTimeDay", "");
+    TimedataCopy = prefs.GetInt(kBestSecondsKey, 0);
+    numberCopy = prefs.GetInt(kBestRightKey, 0);
+    TimeDay = prefs.GetString(kDayKey, "");
+}
+
+void GuessMain::RestartRun() {
+    timeLock = true;
+    Lock = true;
+    Level = 1;
+    number = 0;
+    Timedata = 0;
+}
+
+bool GuessMain::RecordFinishedRun(const std::string& today) {
+    ReadBestRun();
+    TimeDay = today;
+    // Only more right answers make a better run; the time never does.
+    if (numberCopy >= number) return false;
+    TimedataCopy = Timedata;
+    numberCopy = number;
+    engine::Prefs& prefs = engine::Engine::Get().prefs();
+    prefs.SetInt(kBestSecondsKey, TimedataCopy);
+    prefs.SetInt(kBestRightKey, numberCopy);
+    prefs.SetString(kDayKey, TimeDay);
+    return true;
 }
 
 void GuessMain::Reset() {
