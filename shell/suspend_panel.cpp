@@ -58,7 +58,6 @@ SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
     root->SetActive(false);
     auto* panel = root->AddComponent<SuspendPanel>();
     kit::AddBlock(root, "Dim", kit::color::kDim);
-    // 600 × 940 at most: the desktop's software renderer tears larger textured quads.
     engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {600, 940})->gameObject();
     panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 365}, kit::kBodySize,
                                     kit::color::kInk, {540, 100});
