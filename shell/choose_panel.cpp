@@ -85,11 +85,7 @@ void ChoosePanel::onClickGameStartDrawLine() {
 
 void ChoosePanel::ToggleMusic_Changed(bool b) {
     isOn_music = b;
-    AudioManager::SetMusicMute(!b);
-    AudioManager::PlaySound("click");
-    std::string_view music = core::MusicOf(core::UserData::Instance().patternNumber);
-    if (!music.empty()) AudioManager::PlayMusic(music, true);
-    if (engine::Object* mark = musicCheckOpen.get()) mark->SetActive(!b);
+    MusicToggleChanged(b, musicCheckOpen.get());
 }
 
 void ChoosePanel::ToggleSound_Changed(bool b) {

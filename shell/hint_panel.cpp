@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/challenge_main.h"
-#include "shell/play_dialog_kit.h"
+#include "shell/menu_layout.h"
 #include "shell/scene_kit.h"
 #include "shell/ui_play.h"
 
@@ -90,7 +90,7 @@ HintPanel* HintPanel::Build(engine::Object* parent) {
         {panel->hintLockimage3, panel->hintNeedKeys3, panel->nextHintBtn3, panel->hintText3});
     panel->closeBtn = kit::AddButton(box, "closeBtn", "关闭", {0, -350});
 
-    engine::Object* offer = dialog_kit::AddPopup(root, "Gg", {560, 520});
+    engine::Object* offer = menu_layout::AddPopup(root, "Gg", {560, 520});
     kit::AddText(offer, "Text", "钥匙不够了\n看一段视频可得1把钥匙", {0, 110}, kit::kBodySize,
                  kit::color::kInk, {500, 120});
     kit::AddButton(offer, "GgWatch", "观看视频", {0, -50})

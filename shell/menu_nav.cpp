@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/pattern_number.h"
 #include "core/sdk.h"
+#include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -30,6 +32,14 @@ void ShowStoredMuteKeys(engine::Toggle* music, engine::Object* musicMuted, engin
     bool soundOff = prefs.GetInt(std::string(core::AudioManager::kSoundMuteKey), 0) == 1;
     if (sound) sound->SetIsOn(!soundOff);
     if (soundMuted) soundMuted->SetActive(soundOff);
+}
+
+void MusicToggleChanged(bool on, engine::Object* musicMuted) {
+    core::AudioManager::SetMusicMute(!on);
+    core::AudioManager::PlaySound("click");
+    std::string_view music = core::MusicOf(core::UserData::Instance().patternNumber);
+    if (!music.empty()) core::AudioManager::PlayMusic(music, true);
+    if (musicMuted) musicMuted->SetActive(!on);
 }
 
 void SoundToggleChanged(bool on, engine::Object* soundMuted) {

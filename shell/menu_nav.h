@@ -20,5 +20,8 @@ void ShowStoredMuteKeys(engine::Toggle* music, engine::Object* musicMuted, engin
 // The sound toggle's change on both menu screens: click (still heard when turning sounds off),
 // then store the new mute flag and show the muted mark.
 void SoundToggleChanged(bool on, engine::Object* soundMuted);
+// The music toggle's change on the chooser and the pause dialog: store the new mute flag, click,
+// restart the current mode's music, and show the muted mark.
+void MusicToggleChanged(bool on, engine::Object* musicMuted);
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
-#include "shell/play_dialog_kit.h"
+#include "shell/menu_layout.h"
 #include "shell/scene_kit.h"
 #include "shell/ui_play.h"
 
@@ -30,7 +30,7 @@ void AddStageExtra(engine::Object* canvas, const std::string& className, engine:
 }  // namespace
 
 void BuildPlayScene(engine::Scene& /*scene*/) {
-    dialog_kit::RegisterSprites();
+    menu_layout::RegisterMenuSprites();
     kit::AddCamera();
     engine::Object* ground = kit::AddCanvas("PlayGround", kit::kOrderBackground);
     kit::AddBlock(ground, "Ground", kit::color::kGround, {}, kit::kFullScreen, false);

@@ -13,7 +13,7 @@
 #include "shell/challenge_main.h"
 #include "shell/guess_main.h"
 #include "shell/menu_nav.h"
-#include "shell/play_dialog_kit.h"
+#include "shell/menu_layout.h"
 #include "shell/scene_kit.h"
 #include "shell/ui_play.h"
 
@@ -63,10 +63,10 @@ SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
                                     kit::color::kInk, {540, 100});
     panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 285}, kit::kHeadingSize,
                                           kit::color::kInk, {400, 56});
-    dialog_kit::ToggleRow music = dialog_kit::AddToggleRow(box, "musictoggle", "音乐", 195);
+    menu_layout::ToggleRow music = menu_layout::AddToggleRow(box, "musictoggle", "音乐", 195);
     panel->musictoggle = music.toggle;
     panel->musicCheckOpen = music.mutedMark;
-    dialog_kit::ToggleRow sound = dialog_kit::AddToggleRow(box, "soundtoggle", "音效", 110);
+    menu_layout::ToggleRow sound = menu_layout::AddToggleRow(box, "soundtoggle", "音效", 110);
     panel->soundtoggle = sound.toggle;
     panel->soundCheckOpen = sound.mutedMark;
     panel->continueGamebtn = kit::AddButton(box, "continueGamebtn", "继续游戏", {0, -10});
@@ -74,7 +74,7 @@ SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
     panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -250});
     panel->SetOpenbtn = kit::AddButton(box, "SetOpenbtn", "设置", {0, -365}, {200, 90});
 
-    engine::Object* settings = dialog_kit::AddPopup(root, "setPanel", {560, 600});
+    engine::Object* settings = menu_layout::AddPopup(root, "setPanel", {560, 600});
     kit::AddText(settings, "Title", "设置", {0, 220}, kit::kTitleSize, kit::color::kInk, {400, 90});
     kit::AddText(settings, "Body",
                  "点一点、拖一拖、摇一摇、\n歪一歪手机，\n找出每一关的窍门。\n卡住时用钥匙换提示。",
@@ -140,11 +140,7 @@ void SuspendPanel::onClickSetclose() {
 
 void SuspendPanel::ToggleMusic_Changed(bool b) {
     isOn_music = b;
-    AudioManager::SetMusicMute(!b);
-    AudioManager::PlaySound("click");
-    std::string_view music = core::MusicOf(core::UserData::Instance().patternNumber);
-    if (!music.empty()) AudioManager::PlayMusic(music, true);
-    if (engine::Object* mark = musicCheckOpen.get()) mark->SetActive(!b);
+    MusicToggleChanged(b, musicCheckOpen.get());
 }
 
 void SuspendPanel::ToggleSound_Changed(bool b) {
@@ -169,11 +165,7 @@ void SuspendPanel::OnclickNewgamebtn() {
             // The quiz scene stays; with Lock set it draws ten new questions itself.
             RunTime();
             UIPlay::HideAllPanel();
-            GuessMain::timeLock = true;
-            GuessMain::Lock = true;
-            GuessMain::Level = 1;
-            GuessMain::number = 0;
-            GuessMain::Timedata = 0;
+            GuessMain::RestartRun();
             if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
             break;
         case PatternNumber::Idiom:
