@@ -4,34 +4,18 @@
 
 namespace shell {
 
-void TweenAnchorPos::OnEnable() {
-    if (isStartPlay) Play();
+void TweenAnchorPos::Apply(engine::Vec3 value) {
+    transform().SetAnchoredPosition(value.xy());
 }
-
-void TweenAnchorPos::Play() {
-    engine::Object* self = gameObject();
-    m_Tween.Kill();
-    self->transform().SetAnchoredPosition(beginValue.xy());
-    m_Tween = engine::tween::AnchorPos(self, endValue.xy(), duration)
-                  .SetEase(ease)
-                  .SetLoops(loops, loopType)
-                  .SetDelay(delay)
-                  .OnStepComplete([me = engine::Ref<TweenAnchorPos>(this)] {
-                      if (TweenAnchorPos* t = me.get())
-                          if (t->onFinished) t->onFinished();
-                  });
+engine::Vec3 TweenAnchorPos::Read() const {
+    return transform().anchoredPosition();
 }
-
-void TweenAnchorPos::Stop() {
-    m_Tween.Kill();
-}
-
-void TweenAnchorPos::RecordBeginValue() {
-    beginValue = gameObject()->transform().anchoredPosition();
-}
-
-void TweenAnchorPos::RecordEndValue() {
-    endValue = gameObject()->transform().anchoredPosition();
+engine::TweenHandle TweenAnchorPos::Begin() {
+    return engine::tween::AnchorPos(gameObject(), endValue.xy(), duration)
+        .OnStepComplete([me = engine::Ref<TweenAnchorPos>(this)] {
+            if (TweenAnchorPos* t = me.get())
+                if (t->onFinished) t->onFinished();
+        });
 }
 
 }  // namespace shell

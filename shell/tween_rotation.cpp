@@ -4,26 +4,15 @@
 
 namespace shell {
 
-void TweenRotation::OnEnable() {
-    if (isStartPlay) Play();
+void TweenRotation::Apply(engine::Vec3 value) {
+    transform().SetLocalEulerAngles(value);
 }
-
-void TweenRotation::Play() {
-    engine::Object* self = gameObject();
-    m_Tween.Kill();
-    self->transform().SetLocalEulerAngles(beginValue);
-    m_Tween = engine::tween::LocalRotate(self, endValue, duration, engine::RotateMode::Beyond360)
-                  .SetEase(ease)
-                  .SetLoops(loops, loopType)
-                  .SetDelay(delay);
+engine::Vec3 TweenRotation::Read() const {
+    return transform().localEulerAngles();
 }
-
-void TweenRotation::RecordBeginValue() {
-    beginValue = transform().localEulerAngles();
-}
-
-void TweenRotation::RecordEndValue() {
-    endValue = transform().localEulerAngles();
+engine::TweenHandle TweenRotation::Begin() {
+    return engine::tween::LocalRotate(gameObject(), endValue, duration,
+                                      engine::RotateMode::Beyond360);
 }
 
 }  // namespace shell

@@ -4,30 +4,14 @@
 
 namespace shell {
 
-void TweenScale::OnEnable() {
-    if (isStartPlay) Play();
+void TweenScale::Apply(engine::Vec3 value) {
+    transform().SetLocalScale(value);
 }
-
-void TweenScale::Play() {
-    engine::Object* self = gameObject();
-    m_Tween.Kill();
-    self->transform().SetLocalScale(beginValue);
-    m_Tween = engine::tween::Scale(self, endValue, duration)
-                  .SetEase(ease)
-                  .SetLoops(loops, loopType)
-                  .SetDelay(delay);
+engine::Vec3 TweenScale::Read() const {
+    return transform().localScale();
 }
-
-void TweenScale::Stop() {
-    m_Tween.Kill();
-}
-
-void TweenScale::RecordBeginValue() {
-    beginValue = transform().localScale();
-}
-
-void TweenScale::RecordEndValue() {
-    endValue = transform().localScale();
+engine::TweenHandle TweenScale::Begin() {
+    return engine::tween::Scale(gameObject(), endValue, duration);
 }
 
 }  // namespace shell

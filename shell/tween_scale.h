@@ -1,33 +1,21 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ease.h"
-#include "engine/math.h"
-#include "engine/tween.h"
+#include "shell/tween_widget.h"
 
 namespace shell {
 
-// Scales an object from beginValue to endValue whenever it is enabled (with isStartPlay);
-// disabling stops it where it is.
-class TweenScale : public engine::Component {
+// Scales an object from beginValue to endValue (its local scale).
+class TweenScale : public TweenWidget {
 public:
-    bool isStartPlay = true;
-    engine::Vec3 beginValue{1, 1, 1};
-    engine::Vec3 endValue{1, 1, 1};
-    float duration = 1;
-    engine::Ease ease = engine::Ease::OutQuad;
-    int loops = 1;  // -1: for ever
-    engine::LoopType loopType = engine::LoopType::Restart;
-    float delay = 0;
-    engine::TweenHandle m_Tween;
+    TweenScale() {
+        beginValue = {1, 1, 1};
+        endValue = {1, 1, 1};
+    }
 
-    void OnEnable() override;
-    void OnDisable() override { Stop(); }
-
-    void Play();
-    void Stop();
-    void RecordBeginValue();
-    void RecordEndValue();
+protected:
+    void Apply(engine::Vec3 value) override;
+    engine::Vec3 Read() const override;
+    engine::TweenHandle Begin() override;
 };
 
 }  // namespace shell
