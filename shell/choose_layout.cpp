@@ -90,15 +90,7 @@ void BuildChooseScreen(engine::Object* canvas) {
     AddMenuButton(screen, "SetButton", "设置", {150, -430}, {270, 110})
         ->onClick.AddListener(chooser, &ChoosePanel::onClickSetOpen);
 
-    SettingsPopup settings = AddSettingsPopup(screen);
-    chooser->setPanel = settings.popup;
-    chooser->musictoggle = settings.music.toggle;
-    chooser->musicCheckOpen = settings.music.mutedMark;
-    chooser->soundtoggle = settings.sound.toggle;
-    chooser->soundCheckOpen = settings.sound.mutedMark;
-    settings.music.toggle->onValueChanged.AddListener(chooser, &ChoosePanel::ToggleMusic_Changed);
-    settings.sound.toggle->onValueChanged.AddListener(chooser, &ChoosePanel::ToggleSound_Changed);
-    settings.close->onClick.AddListener(chooser, &ChoosePanel::onClickSetclose);
+    BindSettingsPopup(AddSettingsPopup(screen), chooser);
 
     chooser->signPanel = AddSignPopup(screen, chooser);
 }

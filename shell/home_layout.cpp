@@ -47,15 +47,7 @@ void BuildHomeScreen(engine::Object* canvas) {
     AddMenuButton(screen, "SetButton", "设置", {0, -420}, {320, 110})
         ->onClick.AddListener(home, &HomePanel::onClickSetOpen);
 
-    SettingsPopup settings = AddSettingsPopup(screen);
-    home->setPanel = settings.popup;
-    home->musictoggle = settings.music.toggle;
-    home->musicCheckOpen = settings.music.mutedMark;
-    home->soundtoggle = settings.sound.toggle;
-    home->soundCheckOpen = settings.sound.mutedMark;
-    settings.music.toggle->onValueChanged.AddListener(home, &HomePanel::ToggleMusic_Changed);
-    settings.sound.toggle->onValueChanged.AddListener(home, &HomePanel::ToggleSound_Changed);
-    settings.close->onClick.AddListener(home, &HomePanel::onClickSetclose);
+    BindSettingsPopup(AddSettingsPopup(screen), home);
 }
 
 }  // namespace shell::menu_layout

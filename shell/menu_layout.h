@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "shell/scene_kit.h"
 
 namespace engine {
@@ -48,6 +50,20 @@ struct SettingsPopup {
     engine::Button* close = nullptr;
 };
 SettingsPopup AddSettingsPopup(engine::Object* screen);
+
+// Hands the pop-up's parts to a screen with the settings fields and handlers of the home screen
+// and the chooser, and binds its toggles and close button.
+template <class Screen>
+void BindSettingsPopup(const SettingsPopup& settings, Screen* screen) {
+    screen->setPanel = settings.popup;
+    screen->musictoggle = settings.music.toggle;
+    screen->musicCheckOpen = settings.music.mutedMark;
+    screen->soundtoggle = settings.sound.toggle;
+    screen->soundCheckOpen = settings.sound.mutedMark;
+    settings.music.toggle->onValueChanged.AddListener(screen, &Screen::ToggleMusic_Changed);
+    settings.sound.toggle->onValueChanged.AddListener(screen, &Screen::ToggleSound_Changed);
+    settings.close->onClick.AddListener(screen, &Screen::onClickSetclose);
+}
 
 // The screens.
 void BuildHomeScreen(engine::Object* canvas);
