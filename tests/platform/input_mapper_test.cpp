@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/driver/gestures.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -43,6 +45,8 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         SDL_SetModState(KMOD_NONE);
+        // Made after the reset: the mapper holds the fresh engine's input.
+        mapper_.emplace(engine::Engine::Get().input());
     }
     void TearDown() override {
         SDL_SetModState(KMOD_NONE);
@@ -51,12 +55,12 @@ protected:
     engine::Input& in() { return engine::Engine::Get().input(); }
     engine::Vec3 accel() { return engine::Engine::Get().services().acceleration(); }
     void Frame() {
-        mapper.Tick();
+        mapper_->Tick();
         engine::Engine::Get().Step(1.0 / 60);
     }
-    AppCommand Send(const SDL_Event& e) { return mapper.Handle(e, kWide); }
+    AppCommand Send(const SDL_Event& e) { return mapper_->Handle(e, kWide); }
 
-    InputMapper mapper{engine::Engine::Get().input()};
+    std::optional<InputMapper> mapper_;
 };
 
 }  // namespace
@@ -174,7 +178,7 @@ TEST_F(InputMapperTest, TypedTextReachesTheGameOnlyWhileAFieldListens) {
     Frame();
     EXPECT_EQ(in().inputString(), "");
 
-    mapper.SetTextEntry(true);
+    mapper_->SetTextEntry(true);
     Send(text);
     Send(Key(SDL_KEYDOWN, SDLK_SPACE));
     Send(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
@@ -186,5 +190,5 @@ TEST_F(InputMapperTest, TypedTextReachesTheGameOnlyWhileAFieldListens) {
     EXPECT_EQ(in().textActions()[2].kind, engine::TextAction::Kind::Enter);
     Frame();
     EXPECT_EQ(accel(), driver::kUpright) << "Space typed into a field does not shake";
-    mapper.SetTextEntry(false);
+    mapper_->SetTextEntry(false);
 }
