@@ -134,6 +134,10 @@ void Driver::DragPath(const std::vector<Vec2>& points) {
         at = points[i];
     }
     pressAt_ = at;
+    // A finger rests a moment where a drag ends: long enough for one physics step to see the
+    // contacts at the end point before the release is judged.
+    StepOne();
+    StepOne();
     Release(at);
 }
 

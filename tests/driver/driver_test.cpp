@@ -6,6 +6,7 @@
 #include "app/driver/object_query.h"
 #include "driver_fixture.h"
 #include "engine/input.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
@@ -214,4 +215,45 @@ TEST_F(DriverTest, AStoppedRunStepsNoMore) {
     EXPECT_FALSE(d.running());
     d.Wait(1);
     EXPECT_EQ(d.framesStepped(), 3);
+}
+
+TEST_F(DriverTest, ADragRestsAtItsEndLongEnoughForTheDropToBeSeen) {
+    // A world piece follows the finger each frame while pressed, as stages drag; on release it
+    // reports whether it touches the target.
+    struct Piece : engine::Component {
+        bool touching = false;
+        bool held = false;
+        int releasedOnTarget = -1;
+        void OnMouseDown() override { held = true; }
+        void Update() override {
+            if (!held) return;
+            engine::Vec3 w =
+                engine::Camera::ScreenToWorld(engine::Engine::Get().input().pointerPosition());
+            transform().SetPosition({w.x, w.y, 0});
+        }
+        void OnTriggerEnter2D(engine::Collider2D*) override { touching = true; }
+        void OnTriggerExit2D(engine::Collider2D*) override { touching = false; }
+        void OnMouseUp() override {
+            held = false;
+            releasedOnTarget = touching ? 1 : 0;
+        }
+    };
+    Object* target = Object::Create("Target");
+    target->transform().SetPosition({2, 3, 0});
+    target->AddComponent<engine::BoxCollider2D>()->size = {0.1f, 0.1f};
+    // Physics steps every 0.02 s and frames last 1/60 s, so some frames have no step: start the
+    // drag at each phase of that beat.
+    for (int phase = 0; phase < 6; ++phase) {
+        Object* piece = Object::Create("Piece" + std::to_string(phase));
+        piece->transform().SetPosition({-2, -3, 0});
+        auto* box = piece->AddComponent<engine::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {0.1f, 0.1f};
+        auto* p = piece->AddComponent<Piece>();
+        d.Frames(1 + phase);
+        // Far and fast: the piece reaches the target only with the last move.
+        d.DragPath({d.ScreenPoint(*piece), d.ScreenPoint(*target)});
+        EXPECT_EQ(p->releasedOnTarget, 1) << "phase " << phase;
+        piece->SetActive(false);
+    }
 }
