@@ -39,13 +39,16 @@ size_t Utf8SequenceLength(std::string_view s) {
     return n;
 }
 
-// A source line with its 1-based line number in the file.
-struct SourceLine {
-    int number;
-    std::string_view text;
-};
+std::optional<long long> StrictInteger(std::string_view s) {
+    if (s.starts_with('+')) s.remove_prefix(1);
+    long long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
 
-// Splits at LF, dropping one CR before each LF; blank lines are left out.
+}  // namespace
+
 std::vector<SourceLine> SourceLines(std::string_view source) {
     if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
     std::vector<SourceLine> lines;
@@ -60,16 +63,6 @@ std::vector<SourceLine> SourceLines(std::string_view source) {
     }
     return lines;
 }
-
-std::optional<long long> StrictInteger(std::string_view s) {
-    if (s.starts_with('+')) s.remove_prefix(1);
-    long long value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 void InvertBytes(std::vector<uint8_t>& bytes) {
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(255 - b);

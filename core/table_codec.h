@@ -27,6 +27,15 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // Splits at every comma; no quoting, escaping or trimming.
 std::vector<std::string_view> SplitFields(std::string_view line);
 
+// A source line with its 1-based line number in the file.
+struct SourceLine {
+    int number;
+    std::string_view text;
+};
+// Splits a table source at LF, dropping one CR before each LF and a leading byte-order mark;
+// blank lines are left out.
+std::vector<SourceLine> SourceLines(std::string_view source);
+
 // A problem found in a readable table source (1-based line number of the source file).
 struct SourceProblem {
     int line = 0;

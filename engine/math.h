@@ -103,6 +103,19 @@ struct Rect {
     Vec2 max() const { return {x + width, y + height}; }
 };
 
+// The axis-aligned box around n points (n >= 1).
+template <class Point>
+Rect BoundsOf(const Point* points, int n) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = points[i].x < x0 ? points[i].x : x0;
+        x1 = points[i].x > x1 ? points[i].x : x1;
+        y0 = points[i].y < y0 ? points[i].y : y0;
+        y1 = points[i].y > y1 ? points[i].y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 inline float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }

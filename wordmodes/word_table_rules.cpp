@@ -52,29 +52,9 @@ std::string Joined(const std::vector<std::string_view>& parts) {
     return out;
 }
 
-// Numbers the lines as the Id check does: 1-based, LF or CR LF, blank lines skipped.
-struct NumberedLine {
-    int number;
-    std::string_view text;
-};
-
-std::vector<NumberedLine> NumberedLines(std::string_view source) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
-    std::vector<NumberedLine> lines;
-    for (int number = 1; !source.empty(); ++number) {
-        size_t end = source.find('\n');
-        std::string_view line = source.substr(0, end);
-        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty()) lines.push_back({number, line});
-    }
-    return lines;
-}
-
 void CheckRows(const TableRules& rules, std::string_view source,
                std::vector<codec::SourceProblem>& problems) {
-    std::vector<NumberedLine> lines = NumberedLines(source);
+    std::vector<codec::SourceLine> lines = codec::SourceLines(source);
     if (lines.empty()) return;  // the Id check reports the missing headers
     if (codec::SplitFields(lines[0].text) != rules.columns) {
         problems.push_back({lines[0].number, "the header must name the columns " +
@@ -84,7 +64,7 @@ void CheckRows(const TableRules& rules, std::string_view source,
     }
     std::vector<std::map<std::string_view, int>> seen(rules.uniqueColumns.size());
     for (size_t i = codec::kHeaderLines; i < lines.size(); ++i) {
-        const NumberedLine& line = lines[i];
+        const codec::SourceLine& line = lines[i];
         Fields fields = codec::SplitFields(line.text);
         // A wrong field count or a broken line is already the Id check's to report.
         if (fields.size() != rules.columns.size() || codec::ToValidUtf8(line.text) != line.text)

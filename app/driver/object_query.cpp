@@ -56,14 +56,7 @@ bool MatchesPath(const Object& o, const std::vector<std::string_view>& parts) {
 }
 
 Rect Bounds(const Vec2* points, int n) {
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, points[i].x);
-        x1 = std::max(x1, points[i].x);
-        y0 = std::min(y0, points[i].y);
-        y1 = std::max(y1, points[i].y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return engine::BoundsOf(points, n);
 }
 
 std::optional<engine::Rect> WorldRectOnScreen(engine::Rect world) {

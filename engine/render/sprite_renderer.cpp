@@ -42,14 +42,7 @@ Rect SpriteRenderer::bounds() const {
         Vec3 p = gameObject() ? transform().position() : Vec3{};
         return {p.x, p.y, 0, 0};
     }
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, c[i].x);
-        maxX = std::max(maxX, c[i].x);
-        minY = std::min(minY, c[i].y);
-        maxY = std::max(maxY, c[i].y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return BoundsOf(c, 4);
 }
 
 void SpriteRenderer::AppendDrawItems(DrawList& out, const Camera& camera) const {
