@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,7 @@ namespace {
 constexpr std::array<const char*, 5> kExtensions = {".bytes", ".txt", ".json", ".png", ".jpg"};
 constexpr std::array<const char*, 2> kPictureExtensions = {".png", ".jpg"};
 constexpr const char* kSpriteList = "sprites.list";
+constexpr const char* kSpriteListDir = "sprites";
 
 std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file, size_t limit = SIZE_MAX) {
     std::ifstream in(file, std::ios::binary);
@@ -286,16 +288,30 @@ void Resources::RegisterSprite(const std::string& path, Color color, const std::
 void Resources::LoadSpriteList() {
     listLoaded_ = true;
     std::error_code ec;
-    fs::path file = root_ / kSpriteList;
-    if (!fs::exists(file, ec)) {
+    std::vector<fs::path> files;
+    if (fs::exists(root_ / kSpriteList, ec)) files.push_back(root_ / kSpriteList);
+    // Each scene may keep its placeholders in a list of its own under sprites/.
+    if (fs::is_directory(root_ / kSpriteListDir, ec)) {
+        std::vector<fs::path> more;
+        for (const auto& entry : fs::directory_iterator(root_ / kSpriteListDir, ec))
+            if (entry.path().extension() == ".list") more.push_back(entry.path());
+        std::sort(more.begin(), more.end());
+        files.insert(files.end(), more.begin(), more.end());
+    }
+    if (files.empty()) {
         log::Info("no {} under {}; placeholders get derived colours", kSpriteList, root_.string());
         return;
     }
+    for (const fs::path& file : files) ReadSpriteList(file);
+}
+
+void Resources::ReadSpriteList(const fs::path& file) {
     auto bytes = ReadFile(file);
     if (!bytes) {
         log::Warn("cannot read {}", file.string());
         return;
     }
+    const std::string shown = fs::relative(file, root_).generic_string();
     std::string text = AsText(*bytes);
     size_t lineStart = 0;
     for (int lineNo = 1; lineStart < text.size(); ++lineNo) {
@@ -322,9 +338,12 @@ void Resources::LoadSpriteList() {
             log::Warn(
                 "{}:{}: expected path<TAB>#RRGGBB<TAB>label<TAB>WxH<TAB>"
                 "rounded|circle|rect; line skipped",
-                kSpriteList, lineNo);
+                shown, lineNo);
             continue;
         }
+        if (listed_.contains(fields[0]))
+            log::Warn("{}:{}: sprite '{}' listed twice; the later line wins", shown, lineNo,
+                      fields[0]);
         listed_[fields[0]] = {*color, fields[2], size->first, size->second, fields[4]};
     }
 }

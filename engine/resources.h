@@ -64,7 +64,8 @@ class Resources {
     std::optional<nlohmann::json> LoadJson(const std::string& path);
     ResourceRequestRef LoadAsync(const std::string& path);
 
-    // The picture root/path.png or .jpg, else a placeholder described by sprites.list, by
+    // The picture root/path.png or .jpg, else a placeholder described by sprites.list (and the
+    // lists under sprites/), by
     // RegisterSprite, or derived from the path. Null for a refused path.
     SpriteRef LoadSprite(const std::string& path);
     // Describes a placeholder in code; it wins over sprites.list.
@@ -85,6 +86,7 @@ class Resources {
     std::optional<std::filesystem::path> Locate(const std::string& path);
     void LoadSpriteList();
     Placeholder PlaceholderFor(const std::string& path);
+    void ReadSpriteList(const std::filesystem::path& file);
 
     std::filesystem::path root_;
     std::set<std::string> warnedMissing_;

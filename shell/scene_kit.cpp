@@ -71,6 +71,25 @@ engine::Image* AddImage(engine::Object* parent, const std::string& name, const s
     return image;
 }
 
+engine::Image* AddImage(engine::Object* parent, const std::string& name, const std::string& sprite,
+                        engine::Vec2 pos) {
+    return AddImage(parent, name, sprite, pos, SpriteSize(sprite));
+}
+
+engine::Image* AddDecoration(engine::Object* parent, const std::string& name,
+                             const std::string& sprite, engine::Vec2 pos, engine::Vec2 size) {
+    engine::Image* image = size.x > 0 && size.y > 0 ? AddImage(parent, name, sprite, pos, size)
+                                                    : AddImage(parent, name, sprite, pos);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Vec2 SpriteSize(const std::string& sprite) {
+    engine::SpriteRef s = LoadSprite(sprite);
+    if (!s) return {100, 100};
+    return {static_cast<float>(s->width), static_cast<float>(s->height)};
+}
+
 engine::Image* AddBlock(engine::Object* parent, const std::string& name, engine::Color color,
                         engine::Vec2 pos, engine::Vec2 size, bool blocksTaps) {
     auto* image = MakeUI(parent, name, pos, size)->AddComponent<engine::Image>();

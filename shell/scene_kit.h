@@ -32,8 +32,8 @@ class TextMesh;
 //   kOrderBackground < stage sprites (kOrderStage and up) < kOrderStageUI < kOrderMarks < kOrderHud
 //
 // Sprites are loaded by resource path ("Stage4/ya"). Without a picture file the sprite is a
-// placeholder, a coloured shape with a short Chinese label; Placeholder() describes one in
-// code (assets/sprites.list does the same in data).
+// placeholder, a coloured shape with a short Chinese label, described in data: assets/sprites.list
+// and one list per scene under assets/sprites/ (Placeholder() does the same in code).
 //
 // A stage in a few lines:
 //   kit::AddCamera();
@@ -92,9 +92,18 @@ engine::Canvas* CanvasOf(engine::Object* canvasObject);
 // An empty UI object grouping others: a screen, a bar, a dialog's content.
 engine::Object* AddGroup(engine::Object* parent, const std::string& name, engine::Vec2 pos = {},
                          engine::Vec2 size = kFullScreen);
-// A picture stretched over `size`.
+// A picture stretched over `size`; without a size, as large as its sprite (its picture's pixels,
+// or the size its placeholder is listed with).
 engine::Image* AddImage(engine::Object* parent, const std::string& name, const std::string& sprite,
                         engine::Vec2 pos, engine::Vec2 size);
+engine::Image* AddImage(engine::Object* parent, const std::string& name, const std::string& sprite,
+                        engine::Vec2 pos = {});
+// A picture that only decorates: taps go through it to whatever lies beneath.
+engine::Image* AddDecoration(engine::Object* parent, const std::string& name,
+                             const std::string& sprite, engine::Vec2 pos = {},
+                             engine::Vec2 size = {});
+// The size of a sprite in canvas pixels (100 × 100 for a refused path).
+engine::Vec2 SpriteSize(const std::string& sprite);
 // A plain coloured rectangle. It takes presses, so a full-screen block behind a dialog keeps
 // the player's taps from reaching what lies beneath; pass blocksTaps = false for decoration.
 engine::Image* AddBlock(engine::Object* parent, const std::string& name, engine::Color color,

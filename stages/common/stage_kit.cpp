@@ -1,6 +1,9 @@
 #include "stages/common/stage_kit.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
+#include "engine/ui/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/scene_kit.h"
 
@@ -38,6 +41,31 @@ StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosit
     frame.tick = AddTick(frame.root, markPosition);
     frame.cross = AddCross(frame.root, markPosition);
     return frame;
+}
+
+}  // namespace stages
+
+namespace stages {
+
+std::vector<engine::Button*> AddAnswers(engine::Object* ui, const AnswerGrid& grid,
+                                        std::span<const Answer> answers) {
+    const int columns = std::max(1, grid.columns);
+    const int rows = (static_cast<int>(answers.size()) + columns - 1) / columns;
+    const engine::Vec2 step = grid.cell + grid.gap;
+    const engine::Vec2 topLeft{grid.centre.x - step.x * static_cast<float>(columns - 1) / 2,
+                               grid.centre.y + step.y * static_cast<float>(rows - 1) / 2};
+    std::vector<engine::Button*> buttons;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const engine::Vec2 at{topLeft.x + step.x * static_cast<float>(column),
+                              topLeft.y - step.y * static_cast<float>(row)};
+        engine::Button* button =
+            kit::AddButton(ui, answers[i].name, answers[i].label, at, grid.cell, grid.sprite);
+        if (grid.labelSize > 0) kit::LabelOf(button)->fontSize = grid.labelSize;
+        buttons.push_back(button);
+    }
+    return buttons;
 }
 
 }  // namespace stages

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 
-namespace engine {
-class Camera;
-class Object;
-}  // namespace engine
-
-// What every stage scene starts with, on top of the shell's scene kit (shell/scene_kit.h).
+// What every stage scene starts with, on top of the shell's scene kit (kit::).
 // The play screen's top bar covers the screen above world y kHudBottom; keep a stage's
 // pieces below it.
 namespace stages {
@@ -21,6 +21,19 @@ struct StageFrame {
     engine::Object* root = nullptr;    // "bg": carries the stage's main component
     engine::Object* tick = nullptr;    // hidden verdict marks
     engine::Object* cross = nullptr;
+
+    // Adds component S to `on` (the root by default) and fills what every stage takes from
+    // the frame: the fields its verdicts name for the tick and the cross, and `camera`.
+    template <class S>
+    S* Add(engine::Object* on = nullptr) const {
+        S* stage = (on ? on : root)->AddComponent<S>();
+        if constexpr (requires { S::kVerdicts.tick; }) {
+            if constexpr (S::kVerdicts.tick != nullptr) stage->*(S::kVerdicts.tick) = tick;
+            if constexpr (S::kVerdicts.cross != nullptr) stage->*(S::kVerdicts.cross) = cross;
+        }
+        if constexpr (requires { stage->camera = camera; }) stage->camera = camera;
+        return stage;
+    }
 };
 
 // The stage camera, the root object "bg" showing `background` (none when empty) and the tick
@@ -33,5 +46,32 @@ engine::Object* AddTick(engine::Object* parent, engine::Vec3 position,
                         const std::string& name = "yes");
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position,
                          const std::string& name = "rong");
+
+// A grid of answer buttons on a canvas, filled row by row from the top left.
+struct AnswerGrid {
+    engine::Vec2 centre;           // canvas pixels, the centre of the whole grid
+    int columns = 2;
+    engine::Vec2 cell{290, 130};   // each button's size
+    engine::Vec2 gap{40, 30};      // between neighbouring buttons
+    std::string sprite = "UI/button";
+    float labelSize = 0;           // 0: the button's own label size
+};
+
+struct Answer {
+    std::string name;
+    std::string label;
+};
+
+// The buttons, in the order of `answers`.
+std::vector<engine::Button*> AddAnswers(engine::Object* ui, const AnswerGrid& grid,
+                                        std::span<const Answer> answers);
+
+// Binds `right` to the button at `rightIndex` and `wrong` to every other one.
+template <class S>
+void BindAnswers(std::span<engine::Button* const> buttons, size_t rightIndex, S* stage,
+                 void (S::*right)(), void (S::*wrong)()) {
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->onClick.AddListener(stage, i == rightIndex ? right : wrong);
+}
 
 }  // namespace stages

@@ -1,6 +1,7 @@
 #include "stages/common/stage_registry.h"
 
 #include "engine/log.h"
+#include "shell/game.h"
 #include "shell/scene_names.h"
 
 namespace stages {
@@ -12,6 +13,16 @@ bool RegisterStage(int number, shell::SceneBuilder builder) {
         return false;
     }
     shell::RegisterScene(shell::StageScene(number), std::move(builder));
+    return true;
+}
+
+bool RegisterExtraScene(std::string name, shell::SceneBuilder builder) {
+    shell::RegisterScene(std::move(name), std::move(builder));
+    return true;
+}
+
+bool RegisterProcessReset(std::function<void()> reset) {
+    game::AddProcessResetHook(std::move(reset));
     return true;
 }
 
