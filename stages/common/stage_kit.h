@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -28,11 +29,23 @@ struct StageFrame {
     S* Add(engine::Object* on = nullptr) const {
         S* stage = (on ? on : root)->AddComponent<S>();
         if constexpr (requires { S::kVerdicts.tick; }) {
-            if constexpr (S::kVerdicts.tick != nullptr) stage->*(S::kVerdicts.tick) = tick;
-            if constexpr (S::kVerdicts.cross != nullptr) stage->*(S::kVerdicts.cross) = cross;
+            if constexpr (S::kVerdicts.tick != nullptr) FillMark(stage->*(S::kVerdicts.tick), tick);
+            if constexpr (S::kVerdicts.cross != nullptr)
+                FillMark(stage->*(S::kVerdicts.cross), cross);
         }
         if constexpr (requires { stage->camera = camera; }) stage->camera = camera;
         return stage;
+    }
+
+
+private:
+    template <class M>
+    static void FillMark(engine::Ref<M>& field, engine::Object* mark) {
+        if constexpr (std::is_same_v<M, engine::Object>) {
+            field = mark;
+        } else {
+            field = mark ? mark->GetComponent<M>() : nullptr;
+        }
     }
 };
 

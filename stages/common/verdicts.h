@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -8,7 +9,7 @@
 #include "stages/common/stage_contract.h"
 
 // A stage's verdicts as data. The stage declares once which fields hold its tick and cross,
-// the names and delays of its pass and wrong-try methods, when a wrong try counts and what
+// (objects, or a component of the mark such as an Image), the names and delays of its pass and wrong-try methods, when a wrong try counts and what
 // follows it; the shared base registers those methods and runs them:
 //
 //   class Stage13 : public stages::Stage<Stage13> {
@@ -38,9 +39,10 @@ enum class AfterWrong {
     Restart,  // StageRestart: the stage's scene is loaded afresh
 };
 
-template <class S>
+// `M` is the type of the mark fields: objects, or a component on the mark (an Image, say).
+template <class S, class M = engine::Object>
 struct Verdicts {
-    using Mark = engine::Ref<engine::Object> S::*;
+    using Mark = engine::Ref<M> S::*;
     Mark tick = nullptr;
     Mark cross = nullptr;
     const char* pass = kPassMethod;
@@ -79,10 +81,17 @@ protected:
     void ResetAfterWrong() {}
 
 private:
-    static constexpr const Verdicts<S>& Spec() { return S::kVerdicts; }
+    static constexpr const auto& Spec() { return S::kVerdicts; }
 
-    engine::Object* Mark(typename Verdicts<S>::Mark field) {
-        return field ? (static_cast<S*>(this)->*field).get() : nullptr;
+    template <class M>
+    engine::Object* Mark(engine::Ref<M> S::*field) {
+        if (!field) return nullptr;
+        M* mark = (static_cast<S*>(this)->*field).get();
+        if constexpr (std::is_same_v<M, engine::Object>) {
+            return mark;
+        } else {
+            return mark ? mark->gameObject() : nullptr;
+        }
     }
 
     void PassStep() {
