@@ -8,9 +8,10 @@
 #include "engine/ref.h"
 #include "stages/common/stage_contract.h"
 
-// A stage's verdicts as data. The stage declares once which fields hold its tick and cross,
-// (objects, or a component of the mark such as an Image), the names and delays of its pass and wrong-try methods, when a wrong try counts and what
-// follows it; the shared base registers those methods and runs them:
+// A stage's verdicts as data. The stage declares once which fields hold its tick and cross
+// (objects, or a component of the mark such as an Image), the names and delays of its pass and
+// wrong-try methods, when a wrong try counts and what follows it; the shared base registers
+// those methods and runs them:
 //
 //   class Stage13 : public stages::Stage<Stage13> {
 //   public:
