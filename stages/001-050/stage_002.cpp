@@ -1,19 +1,5 @@
 #include "stages/001-050/stage_002.h"
 
-#include <array>
-#include <string>
-
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "shell/repeat_button.h"
-#include "shell/scene_kit.h"
-#include "stages/common/drop_target.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
 namespace {
@@ -65,30 +51,19 @@ void Stage2::PlaceClaws(float raisedX, float loweredX) {
     if (hightobj) hightobj->transform().SetLocalPosition({loweredX, kLoweredY, 0});
 }
 
-Clawevent::Clawevent() {
-    RegisterMethod("Succed", &Clawevent::Succed);
-    RegisterMethod("Close", &Clawevent::Close);
-}
-
 void Clawevent::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!istrigger) return;
     if (NamedAny(other, kRightDolls)) {
         istrigger = false;
-        AnnouncePass(*this, yes.get());
+        PassVerdict();
     } else if (NamedAny(other, kWrongDolls)) {
         istrigger = false;
-        WrongTryCount(*this);
-        AnnounceWrong(*this, rong.get(), kWrongDelay, "Close");
+        WrongVerdict();
     }
 }
 
-void Clawevent::Succed() {
-    PassReport(*this);
-}
-
-void Clawevent::Close() {
+void Clawevent::ResetAfterWrong() {
     istrigger = true;
-    if (rong) rong->SetActive(false);
     if (one) one->SetActive(true);
     gameObject()->SetActive(false);
 }
@@ -96,22 +71,19 @@ void Clawevent::Close() {
 namespace {
 
 struct Doll {
-    const char* name;
-    const char* label;
-    engine::Color color;
+    const char* name;  // also its sprite under Stage2/
     float x;
 };
 
 // Food and not food, mixed along the row under the claw.
 constexpr std::array<Doll, 6> kDolls{{
-    {"Dirtwawa", "泥巴", {0.55f, 0.40f, 0.25f}, -290},
-    {"Carrotwawa", "萝卜", {0.96f, 0.55f, 0.20f}, -175},
-    {"Catwawa", "小猫", {0.85f, 0.80f, 0.70f}, -60},
-    {"Meatwawa", "肉", {0.86f, 0.36f, 0.36f}, 55},
-    {"Colewawa", "煤球", {0.25f, 0.25f, 0.28f}, 170},
-    {"Icewawa", "冰块", {0.70f, 0.88f, 0.98f}, 270},
+    {"Dirtwawa", -290},
+    {"Carrotwawa", -175},
+    {"Catwawa", -60},
+    {"Meatwawa", 55},
+    {"Colewawa", 170},
+    {"Icewawa", 270},
 }};
-constexpr engine::Vec2 kDollSize{70, 90};
 constexpr float kDollY = 250;  // machine-local, just under the lowered claw's tip
 
 // An image with a press-and-hold button and its label.
@@ -128,39 +100,30 @@ void BuildStage2(engine::Scene&) {
     engine::Object* ui = kit::AddCanvas("Stage2Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "抓一个能吃的娃娃！", {0, 430}, kit::kHeadingSize);
 
-    kit::Placeholder("Stage2/machine", {0.80f, 0.90f, 0.96f}, "", {700, 420}, "rect");
-    kit::Placeholder("Stage2/claw", {0.62f, 0.62f, 0.68f}, "爪子", {100, 130});
-    kit::Placeholder("Stage2/clawdown", {0.62f, 0.62f, 0.68f}, "爪子", {100, 200});
-    kit::AddImage(ui, "machineGlass", "Stage2/machine", {0, 170}, {700, 420});
+    kit::AddImage(ui, "machineGlass", "Stage2/machine", {0, 170});
     // The claws and dolls use the row's own coordinates, x -320 .. 277.
     engine::Object* machine = kit::AddGroup(ui, "Machine", {0, -200}, {720, 1000});
     for (const Doll& d : kDolls) {
-        const std::string sprite = std::string("Stage2/") + d.name;
-        kit::Placeholder(sprite, d.color, d.label, kDollSize);
         engine::Object* doll =
-            kit::AddImage(machine, d.name, sprite, {d.x, kDollY}, kDollSize)->gameObject();
+            kit::AddImage(machine, d.name, std::string("Stage2/") + d.name, {d.x, kDollY})
+                ->gameObject();
         kit::AddBoxCollider(doll, /*isTrigger=*/true);
     }
     engine::Object* raised =
-        kit::AddImage(machine, "shortobj", "Stage2/claw", {0, Stage2::kRaisedY}, {100, 130})
-            ->gameObject();
+        kit::AddImage(machine, "shortobj", "Stage2/claw", {0, Stage2::kRaisedY})->gameObject();
     engine::Object* lowered =
-        kit::AddImage(machine, "hightobj", "Stage2/clawdown", {0, Stage2::kLoweredY}, {100, 200})
-            ->gameObject();
+        kit::AddImage(machine, "hightobj", "Stage2/clawdown", {0, Stage2::kLoweredY})->gameObject();
     // Only the claw's tip grabs: narrower than the gaps between the dolls.
     auto* tip = kit::AddBoxCollider(lowered, /*isTrigger=*/true);
     tip->size = {24, 50};
     tip->offset = {0, -75};
     lowered->SetActive(false);
 
-    auto* stage = frame.root->AddComponent<Stage2>();
+    auto* stage = frame.Add<Stage2>();
     stage->shortobj = raised;
     stage->hightobj = lowered;
     stage->starbtn = kit::AddButton(ui, "starbtn", "抓", {0, -330}, {190, 130});
-    auto* claw = lowered->AddComponent<Clawevent>();
-    claw->one = raised;
-    claw->rong = frame.cross;
-    claw->yes = frame.tick;
+    frame.Add<Clawevent>(lowered)->one = raised;
 
     AddHoldButton(ui, "LeftButton", "向左", {-240, -330})
         ->onPress.AddListener(stage, &Stage2::MoveLift);

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
-#include "shell/panel.h"
-
-namespace engine {
-class Button;
-class Collider2D;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -36,21 +29,22 @@ private:
     void PlaceClaws(float raisedX, float loweredX);
 };
 
-// The lowered claw's trigger: the first doll it touches passes or is a wrong try, which
-// raises the claw again.
-class Clawevent : public engine::Component {
+// The lowered claw's trigger: the first doll it touches passes or is a wrong try, counted at
+// once, which raises the claw again.
+class Clawevent : public Stage<Clawevent> {
 public:
     engine::Ref<engine::Object> one;   // the raised claw, shown again after a wrong try
     engine::Ref<engine::Object> rong;  // the cross
     engine::Ref<engine::Object> yes;   // the tick
     bool istrigger = true;             // contacts are judged
 
-    Clawevent();
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    static constexpr Verdicts<Clawevent> kVerdicts{.tick = &Clawevent::yes,
+                                                   .cross = &Clawevent::rong,
+                                                   .wrong = "Close",
+                                                   .count = WrongCount::AtOnce};
 
-private:
-    void Succed();
-    void Close();
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void ResetAfterWrong();
 };
 
 }  // namespace stages

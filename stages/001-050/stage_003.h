@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Button;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 3: eight answers, one right. Holding the phone upside down reveals the hidden picture
 // a second later.
-class Stage3 : public engine::Component {
+class Stage3 : public Stage<Stage3> {
 public:
     engine::Ref<engine::Button> btn1;  // the right answer
     engine::Ref<engine::Button> btn2, btn3, btn4, btn5, btn6, btn7, btn8;
@@ -23,17 +17,17 @@ public:
     float new_y = 0;                   // the last accelerometer y
     bool Lock = true;                  // the reveal has not been scheduled yet
 
+    static constexpr Verdicts<Stage3> kVerdicts{
+        .tick = &Stage3::yes, .cross = &Stage3::rong, .wrong = "Loser"};
+
     Stage3();
-    void Awake() override;
     void Update() override;
 
-    void OnbtnfClick();
-    void OnbtnrongClick();
+    void OnbtnfClick() { PassVerdict(); }
+    void OnbtnrongClick() { WrongVerdict(); }
 
 private:
     void Later();
-    void Succed();
-    void Loser();
 };
 
 }  // namespace stages

@@ -1,19 +1,5 @@
 #include "stages/001-050/stage_004.h"
 
-#include <string>
-
-#include "engine/engine.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/resources.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
 namespace {
@@ -33,7 +19,6 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 Stage4::Stage4() {
     RegisterMethod("MaxRain", &Stage4::MaxRain);
     RegisterMethod("Water", &Stage4::Water);
-    RegisterMethod("Succed", &Stage4::Succed);
 }
 
 void Stage4::Awake() {
@@ -74,14 +59,6 @@ void Stage4::MaxRain() {
     SetActive(rain1, true);
     SetActive(MWater, true);
     Invoke("Water", 1);
-}
-
-void Stage4::Water() {
-    AnnouncePass(*this, yes.get());
-}
-
-void Stage4::Succed() {
-    PassReport(*this);
 }
 
 // ---- the bottle
@@ -151,72 +128,46 @@ void Stage4bottle::Release(engine::Object* stone, bool touching, bool& dragged, 
 
 namespace {
 
-void DescribePictures() {
-    const engine::Color sky{0.96f, 0.96f, 0.98f}, water{0.35f, 0.62f, 0.92f, 0.85f};
-    kit::Placeholder("Stage4/cloud", sky, "云", {220, 120}, "circle");
-    kit::Placeholder("Stage4/sun", {1.0f, 0.80f, 0.25f}, "太阳", {150, 150}, "circle");
-    kit::Placeholder("Stage4/rain", {0.55f, 0.75f, 0.95f, 0.8f}, "小雨", {200, 160}, "rect");
-    kit::Placeholder("Stage4/rain1", {0.35f, 0.60f, 0.92f, 0.9f}, "大雨", {200, 160}, "rect");
-    kit::Placeholder("Stage4/crow", {0.30f, 0.30f, 0.36f}, "口渴的乌鸦", {240, 220});
-    kit::Placeholder("Stage4/ya", {0.30f, 0.30f, 0.36f}, "乌鸦喝到水了", {240, 220});
-    kit::Placeholder("Stage4/bottle", {0.80f, 0.93f, 0.90f, 0.9f}, "", {170, 280});
-    kit::Placeholder("Stage4/water", water, "一点水", {140, 60}, "rect");
-    kit::Placeholder("Stage4/ya1", water, "水多一点", {140, 60}, "rect");
-    kit::Placeholder("Stage4/ya2", water, "又多一点", {140, 60}, "rect");
-    kit::Placeholder("Stage4/ya3", water, "还是不够", {140, 60}, "rect");
-    kit::Placeholder("Stage4/lwater", water, "雨水", {140, 110}, "rect");
-    kit::Placeholder("Stage4/mwater", water, "水满了", {140, 220}, "rect");
-    kit::Placeholder("Stage4/stone", {0.55f, 0.55f, 0.55f}, "石子", {90, 75});
-    kit::Placeholder("Stage4/ground", {0.60f, 0.78f, 0.45f}, "", {720, 160}, "rect");
-}
-
 void BuildStage4(engine::Scene&) {
-    DescribePictures();
     StageFrame frame = BuildStageFrame("", {-1.8f, 0.3f, 0});
     engine::Object* ui = kit::AddCanvas("Stage4Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "乌鸦口渴了，帮它喝到水！", {0, 430}, kit::kHeadingSize);
-    kit::AddImage(ui, "ground", "Stage4/ground", {0, -470}, {720, 160})->raycastTarget = false;
+    kit::AddDecoration(ui, "ground", "Stage4/ground", {0, -470});
 
     // The sky: the sun on the right, the cloud on the left at the same height.
-    engine::Object* sun =
-        kit::AddImage(ui, "sun", "Stage4/sun", {200, 290}, {150, 150})->gameObject();
+    engine::Object* sun = kit::AddImage(ui, "sun", "Stage4/sun", {200, 290})->gameObject();
     kit::AddCircleCollider(sun)->radius = 75;
-    auto* rain = kit::AddImage(ui, "rain", "Stage4/rain", {200, 130}, {200, 160});
-    auto* rain1 = kit::AddImage(ui, "rain1", "Stage4/rain1", {200, 130}, {200, 160});
+    auto* rain = kit::AddImage(ui, "rain", "Stage4/rain", {200, 130});
+    auto* rain1 = kit::AddImage(ui, "rain1", "Stage4/rain1", {200, 130});
     rain->gameObject()->SetActive(false);
     rain1->gameObject()->SetActive(false);
-    auto* crow = kit::AddImage(ui, "crow", "Stage4/crow", {-150, -130}, {240, 220});
+    auto* crow = kit::AddImage(ui, "crow", "Stage4/crow", {-150, -130});
 
     // The bottle under where the rain falls, its water pictures inside.
     engine::Object* bottle =
-        kit::AddImage(ui, "bottle", "Stage4/bottle", {200, -150}, {170, 280})->gameObject();
+        kit::AddImage(ui, "bottle", "Stage4/bottle", {200, -150})->gameObject();
     kit::AddBoxCollider(bottle, /*isTrigger=*/true);
-    auto* water = kit::AddImage(bottle, "water", "Stage4/water", {0, -100}, {140, 60});
-    auto* lWater = kit::AddImage(bottle, "lWater", "Stage4/lwater", {0, -75}, {140, 110});
-    auto* mWater = kit::AddImage(bottle, "MWater", "Stage4/mwater", {0, -20}, {140, 220});
-    for (engine::Image* w : {water, lWater, mWater}) w->raycastTarget = false;
+    auto* water = kit::AddDecoration(bottle, "water", "Stage4/water", {0, -100});
+    auto* lWater = kit::AddDecoration(bottle, "lWater", "Stage4/lwater", {0, -75});
+    auto* mWater = kit::AddDecoration(bottle, "MWater", "Stage4/mwater", {0, -20});
     lWater->gameObject()->SetActive(false);
     mWater->gameObject()->SetActive(false);
 
-    engine::Object* cloud =
-        kit::AddImage(ui, "cloud", "Stage4/cloud", {-200, 290}, {220, 120})->gameObject();
+    engine::Object* cloud = kit::AddImage(ui, "cloud", "Stage4/cloud", {-200, 290})->gameObject();
     kit::AddBoxCollider(cloud, /*isTrigger=*/true);
-    auto* stage = cloud->AddComponent<Stage4>();
+    auto* stage = frame.Add<Stage4>(cloud);
     stage->sun = sun;
     stage->rain = rain->gameObject();
     stage->rain1 = rain1->gameObject();
     stage->lWater = lWater->gameObject();
     stage->MWater = mWater->gameObject();
     stage->image = crow;
-    stage->yes = frame.tick;
-    stage->camera = frame.camera;
     auto* cloudTouch = cloud->AddComponent<engine::EventTrigger>();
     cloudTouch->Bind(engine::PointerEventKind::PointerDown, stage, &Stage4::StarMove);
     cloudTouch->Bind(engine::PointerEventKind::Drag, stage, &Stage4::Move);
     cloudTouch->Bind(engine::PointerEventKind::PointerUp, stage, &Stage4::EndMove);
 
-    auto* jar = bottle->AddComponent<Stage4bottle>();
-    jar->camera = frame.camera;
+    auto* jar = frame.Add<Stage4bottle>(bottle);
     jar->image = water;
     struct Stone {
         const char* name;
@@ -233,8 +184,7 @@ void BuildStage4(engine::Scene&) {
     for (const Stone& s : stones) {
         engine::Object* place =
             kit::AddGroup(ui, std::string(s.name) + "Place", {s.x, -450}, {90, 75});
-        engine::Object* stone =
-            kit::AddImage(place, s.name, "Stage4/stone", {0, 0}, {90, 75})->gameObject();
+        engine::Object* stone = kit::AddImage(place, s.name, "Stage4/stone")->gameObject();
         kit::AddBoxCollider(stone);
         auto* touch = stone->AddComponent<engine::EventTrigger>();
         touch->Bind(engine::PointerEventKind::PointerDown, jar, s.press);

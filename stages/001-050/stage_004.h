@@ -1,23 +1,12 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "stages/common/drop_target.h"
-#include "stages/common/pointer_drag.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Image;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 4, the cloud: dragged sideways onto the sun it rains, the bottle fills and the crow
 // drinks. Released anywhere else it goes back.
-class Stage4 : public engine::Component {
+class Stage4 : public Stage<Stage4> {
 public:
     engine::Ref<engine::Object> sun;  // where the cloud settles on the sun
     engine::Ref<engine::Object> rain;
@@ -34,6 +23,8 @@ public:
     bool over = false;       // the rain has fallen
     NamedDropTarget col;     // the latest contact, whatever it is
 
+    static constexpr Verdicts<Stage4> kVerdicts{.tick = &Stage4::yes, .wrong = nullptr};
+
     Stage4();
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override { col.Enter(other); }
@@ -46,8 +37,7 @@ public:
 private:
     void Rain();
     void MaxRain();
-    void Water();
-    void Succed();
+    void Water() { PassVerdict(); }
 };
 
 // Stage 4, the bottle: each stone dropped in raises the water picture a step, but never

@@ -1,26 +1,9 @@
 #include "stages/001-050/stage_005.h"
 
-#include <algorithm>
-#include <string>
-
-#include "engine/engine.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/services.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
-#include "shell/scene_kit.h"
-#include "stages/common/pointer_drag.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
 Stage5::Stage5() {
     RegisterMethod("Eat", &Stage5::Eat);
-    RegisterMethod("Succed", &Stage5::Succed);
 }
 
 void Stage5::Start() {
@@ -63,11 +46,7 @@ void Stage5::OnTriggerEnter2D(engine::Collider2D*) {
 void Stage5::Eat() {
     gameObject()->SetActive(false);
     if (image) image->SetOverrideSprite(kit::LoadSprite("Stage5/2"));
-    AnnouncePass(*this, yes.get());
-}
-
-void Stage5::Succed() {
-    PassReport(*this);
+    PassVerdict();
 }
 
 namespace {
@@ -78,26 +57,17 @@ constexpr engine::Vec2 kRunSpots[] = {
 };
 
 void BuildStage5(engine::Scene&) {
-    const engine::Color face{0.96f, 0.55f, 0.45f};
-    kit::Placeholder("Stage5/0", face, "大嘴巴", {320, 240});
-    kit::Placeholder("Stage5/1", face, "啊呜！", {320, 240});
-    kit::Placeholder("Stage5/2", face, "吃饱了", {320, 240});
-    kit::Placeholder("Stage5/food", {0.98f, 0.82f, 0.40f}, "点心", {130, 130}, "circle");
-
     StageFrame frame = BuildStageFrame("", {0, 1.9f, 0});
     engine::Object* ui = kit::AddCanvas("Stage5Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "大嘴巴饿了，喂它吃点心！", {0, 430}, kit::kHeadingSize);
 
-    auto* mouth = kit::AddImage(ui, "mouth", "Stage5/0", {0, 190}, {320, 240});
+    auto* mouth = kit::AddImage(ui, "mouth", "Stage5/0", {0, 190});
     kit::AddBoxCollider(mouth->gameObject());
 
-    engine::Object* food =
-        kit::AddImage(ui, "food", "Stage5/food", {0, -320}, {130, 130})->gameObject();
+    engine::Object* food = kit::AddImage(ui, "food", "Stage5/food", {0, -320})->gameObject();
     kit::AddCircleCollider(food, /*isTrigger=*/true)->radius = 60;
-    auto* stage = food->AddComponent<Stage5>();
+    auto* stage = frame.Add<Stage5>(food);
     stage->image = mouth;
-    stage->yes = frame.tick;
-    stage->camera = frame.camera;
     engine::Ref<engine::Object>* spots[] = {&stage->runSpot1, &stage->runSpot2, &stage->runSpot3,
                                             &stage->runSpot4, &stage->runSpot5};
     for (int i = 0; i < 5; ++i)

@@ -1,23 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "shell/panel.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Image;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 5: the food, dragged into the mouth while still held, is eaten; let go too early, it
 // runs off to one of five places.
-class Stage5 : public shell::Panel {
+class Stage5 : public Stage<Stage5, shell::Panel> {
 public:
     static constexpr float kRunSpeed = 3;  // units per second
 
@@ -31,6 +20,8 @@ public:
     int Randome = 0;    // the chosen place, 0 to 4
     std::vector<engine::Vec3> vars = std::vector<engine::Vec3>(5);  // the places
 
+    static constexpr Verdicts<Stage5> kVerdicts{.tick = &Stage5::yes, .wrong = nullptr};
+
     Stage5();
     void Start() override;
     void Update() override;
@@ -42,7 +33,6 @@ public:
 
 private:
     void Eat();
-    void Succed();
 };
 
 }  // namespace stages

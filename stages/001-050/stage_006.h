@@ -1,20 +1,12 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "stages/common/sensor_checks.h"
-
-namespace engine {
-class Button;
-class Image;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 6: a rocket hidden in fog. Shaking the phone clears the fog and brings out the launch
 // button; the tap launches the rocket and passes. There is no wrong outcome.
-class Stage6 : public engine::Component {
+class Stage6 : public Stage<Stage6> {
 public:
     static constexpr float kFlySpeed = 5;  // units per second, along the flyer's own up
 
@@ -31,7 +23,8 @@ public:
     ShakeCheck shake{1.2f};
     float max_y = 0, min_y = 0;  // never used
 
-    Stage6();
+    static constexpr Verdicts<Stage6> kVerdicts{.tick = &Stage6::yes, .wrong = nullptr};
+
     void Start() override;
     void Update() override;
 
@@ -39,7 +32,6 @@ public:
 
 private:
     void Reveal();
-    void Succed();
 
     bool revealed_ = false;
 };

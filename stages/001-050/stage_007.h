@@ -1,22 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Image;
-class InputField;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 7: a folded note. Two jerks of the phone unfold it and arm the answer field; the note
 // reads "答案错误", and typing exactly that passes. Anything else is a wrong try, and so is
 // anything typed before the field is armed.
-class Stage7 : public engine::Component {
+class Stage7 : public Stage<Stage7> {
 public:
     static constexpr const char* kAnswer = "答案错误";
 
@@ -35,6 +26,9 @@ public:
     float new_y = 0, d_y = 0;
     float max_y = 0, min_y = 0;  // never used
 
+    static constexpr Verdicts<Stage7> kVerdicts{
+        .tick = &Stage7::yes, .cross = &Stage7::Rong, .wrong = "RongCal"};
+
     Stage7();
     void Update() override;
 
@@ -43,8 +37,6 @@ public:
 
 private:
     void Changed();
-    void RongCal();
-    void Succed();
 };
 
 }  // namespace stages

@@ -1,36 +1,17 @@
 #include "stages/001-050/stage_008.h"
 
-#include <array>
-#include <string>
-
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/game.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
 namespace {
-
-[[maybe_unused]] const bool kMoudelResets = [] {
-    game::AddProcessResetHook(&Moudel::Reset);
-    return true;
-}();
 
 constexpr float kWinDelay = 0.2f;
 
 }  // namespace
 
+QT_REGISTER_PROCESS_RESET(&Moudel::Reset);
+
 Stage8::Stage8() {
     RegisterMethod("Win", &Stage8::Win);
-    RegisterMethod("Succed", &Stage8::Succed);
-    RegisterMethod("Rong", &Stage8::Rong);
 }
 
 std::string Stage8::SlotText(const engine::Object* slot) {
@@ -55,26 +36,8 @@ void Stage8::Update() {
     if (first.empty() || second.empty())
         engine::log::Info("Stage8: a slot marked taken holds no tile; judged a wrong word");
     reloading_ = true;
-    WrongTryCount(*this);
-    VerdictMark(rong.get(), kFailClip);
-    Moudel::set1 = Moudel::set2 = true;
-    Invoke("Rong", kWrongDelay);
-}
-
-void Stage8::Win() {
-    AnnouncePass(*this, yes.get());
-}
-
-void Stage8::Succed() {
-    PassReport(*this);
-    Moudel::set1 = Moudel::set2 = true;
-}
-
-// Tiles tapped while the reload was on its way took the slots again; the fresh copy must not
-// inherit them.
-void Stage8::Rong() {
-    Moudel::set1 = Moudel::set2 = true;
-    StageRestart(*this, path);
+    Moudel::Reset();
+    WrongVerdict();
 }
 
 void StageComment::MoveTo() {
@@ -97,27 +60,19 @@ namespace {
 // Two rows of tiles; besides the answer they make 石头, 金子, 玉石, 钻头 and 石子.
 constexpr std::array<const char*, 6> kTiles{"石", "金", "钻", "玉", "头", "子"};
 constexpr engine::Vec2 kTileSize{170, 170};
-constexpr engine::Vec2 kSlotSize{190, 190};
 
 void BuildStage8(engine::Scene&) {
-    kit::Placeholder("Stage8/slot", {0.93f, 0.86f, 0.72f}, "", {190, 190}, "rect");
-    kit::Placeholder("Stage8/tile", {0.98f, 0.78f, 0.42f}, "", {170, 170}, "rounded");
-
     StageFrame frame = BuildStageFrame("", {0, 1.5f, 0});
     engine::Object* ui = kit::AddCanvas("Stage8Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "选两个字，拼出最硬的东西。", {0, 430}, kit::kHeadingSize);
 
     // The slots hold nothing but the tiles put into them.
-    engine::Object* slot1 =
-        kit::AddImage(ui, "obj1", "Stage8/slot", {-115, 150}, kSlotSize)->gameObject();
-    engine::Object* slot2 =
-        kit::AddImage(ui, "obj2", "Stage8/slot", {115, 150}, kSlotSize)->gameObject();
+    engine::Object* slot1 = kit::AddImage(ui, "obj1", "Stage8/slot", {-115, 150})->gameObject();
+    engine::Object* slot2 = kit::AddImage(ui, "obj2", "Stage8/slot", {115, 150})->gameObject();
 
-    auto* stage = frame.root->AddComponent<Stage8>();
+    auto* stage = frame.Add<Stage8>();
     stage->obj1 = slot1;
     stage->obj2 = slot2;
-    stage->yes = frame.tick;
-    stage->rong = frame.cross;
 
     for (size_t i = 0; i < kTiles.size(); ++i) {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3);

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Object;
-}
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -21,8 +14,8 @@ struct Moudel {
 };
 
 // Stage 8: character tiles tapped into two slots make a word. "钻" then "石" passes; any
-// other word is a wrong try that reloads the stage.
-class Stage8 : public engine::Component {
+// other word is a wrong try, counted at once, that reloads the stage.
+class Stage8 : public Stage<Stage8> {
 public:
     static constexpr const char* kFirst = "钻";
     static constexpr const char* kSecond = "石";
@@ -34,17 +27,25 @@ public:
     std::string path = "Scenes/GameStage/";
     bool istong = true;  // the word has not been judged right yet
 
+    static constexpr Verdicts<Stage8> kVerdicts{.tick = &Stage8::yes,
+                                                .cross = &Stage8::rong,
+                                                .wrong = "Rong",
+                                                .count = WrongCount::AtOnce,
+                                                .then = AfterWrong::Restart};
+
     Stage8();
     void Update() override;
+    // The slots start afresh after a pass, and in the reloaded stage: tiles tapped while the
+    // reload was on its way took them again.
+    void AfterPass() { Moudel::Reset(); }
+    void ResetAfterWrong() { Moudel::Reset(); }
 
     // The character of the tile in a slot: the text of the first child of the slot's first
     // child; "" for an empty slot.
     static std::string SlotText(const engine::Object* slot);
 
 private:
-    void Win();
-    void Succed();
-    void Rong();
+    void Win() { PassVerdict(); }
 
     bool reloading_ = false;  // a wrong word was judged; the reload is on its way
 };

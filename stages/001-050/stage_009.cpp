@@ -1,35 +1,11 @@
 #include "stages/001-050/stage_009.h"
 
-#include <array>
-#include <cmath>
-#include <string>
-
-#include <fmt/format.h>
-
-#include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/game.h"
-#include "shell/scene_catalog.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
+
+QT_REGISTER_PROCESS_RESET(&StageMoudel::Reset);
 
 namespace {
 
-[[maybe_unused]] const bool kStageMoudelResets = [] {
-    game::AddProcessResetHook(&StageMoudel::Reset);
-    return true;
-}();
-
-constexpr float kStage9PassDelay = 1.5f;
-constexpr float kStage9WrongDelay = 1;
 constexpr float kChongxieWinDelay = 0.5f;
 constexpr float kTick = 1;  // seconds between the second implementation's clock ticks
 
@@ -43,18 +19,7 @@ void SetShown(engine::Object* o, bool shown) {
 
 }  // namespace
 
-void StageMoudel::Reset() {
-    one = two = true;
-    onestr.clear();
-    twostr.clear();
-}
-
 // ---- first implementation
-
-Stage9::Stage9() {
-    RegisterMethod("Succed", &Stage9::Succed);
-    RegisterMethod("Loser", &Stage9::Loser);
-}
 
 void Stage9::Start() {
     StageNine["one_a"] = StageNine["one_b"] = 1;
@@ -70,20 +35,9 @@ int Stage9::PairOf(const std::string& card) const {
 }
 
 engine::Object* Stage9::PictureOf(int pair) const {
-    switch (pair) {
-        case 1:
-            return one.get();
-        case 2:
-            return two.get();
-        case 3:
-            return there.get();
-        case 4:
-            return four.get();
-        case 5:
-            return five.get();
-        default:
-            return nullptr;
-    }
+    static constexpr engine::Ref<engine::Object> Stage9::*kPictures[] = {
+        &Stage9::one, &Stage9::two, &Stage9::there, &Stage9::four, &Stage9::five};
+    return pair >= 1 && pair <= 5 ? (this->*kPictures[pair - 1]).get() : nullptr;
 }
 
 bool Stage9::IsFound(const std::string& card) const {
@@ -96,9 +50,9 @@ void Stage9::Update() {
     if (!over && txt) txt->text = time > 0 ? SecondsText(static_cast<int>(std::ceil(time))) : "0秒";
 
     if (time <= 0 && !over) {
-        WrongTryCount(*this);
+        WrongTryCount(*this);  // the time-out counts at once, a wrong pair never
         over = true;
-        AnnounceWrong(*this, rong.get(), kStage9WrongDelay, "Loser");
+        WrongVerdict();
     }
 
     if (!StageMoudel::one && !StageMoudel::two) {
@@ -113,28 +67,21 @@ void Stage9::Update() {
                 engine::log::Warn("Stage9: picked '{}' and '{}', not both among the ten cards",
                                   StageMoudel::onestr, StageMoudel::twostr);
             over = true;
-            AnnounceWrong(*this, rong.get(), kStage9WrongDelay, "Loser");
+            WrongVerdict();
         }
     }
 
     if (num >= 5 && !over) {
         over = true;
         if (txt) txt->text = "过关";
-        AnnouncePass(*this, yes.get(), kStage9PassDelay);
+        PassVerdict();
     }
 }
 
-void Stage9::Succed() {
-    PassReport(*this);
-    StageMoudel::one = StageMoudel::two = true;
-    StageMoudel::onestr.clear();
-    StageMoudel::twostr.clear();
-}
-
-void Stage9::Loser() {
+// The picks are freed but keep their names; the cross goes with the old copy.
+void Stage9::ResetAfterWrong() {
     time = kSeconds;
     StageMoudel::one = StageMoudel::two = true;
-    StageRestart(*this, path);
     if (rong) rong->SetActive(false);
 }
 
@@ -158,9 +105,7 @@ void StageCommen::Btn() {
 
 Stage9Chongxie::Stage9Chongxie() {
     RegisterMethod("TimeChange", &Stage9Chongxie::TimeChange);
-    RegisterMethod("Rong", &Stage9Chongxie::Rong);
     RegisterMethod("Win", &Stage9Chongxie::Win);
-    RegisterMethod("Succed", &Stage9Chongxie::Succed);
 }
 
 void Stage9Chongxie::Start() {
@@ -222,7 +167,7 @@ void Stage9Chongxie::Enter(engine::Image* ima) {
     AnnounceWrong(*this, image2 ? image2->gameObject() : nullptr);
 }
 
-void Stage9Chongxie::Rong() {
+void Stage9Chongxie::ResetAfterWrong() {
     for (const auto& face : images)
         if (face) face->gameObject()->SetActive(false);
     if (image2) image2->gameObject()->SetActive(false);
@@ -232,27 +177,12 @@ void Stage9Chongxie::Win() {
     AnnouncePass(*this, image1 ? image1->gameObject() : nullptr);
 }
 
-void Stage9Chongxie::Succed() {
-    PassReport(*this);
-}
-
 // ---- scenes
 
 namespace {
 
-struct Fruit {
-    const char* pair;  // the cards are pair + "_a" and pair + "_b"
-    const char* label;
-    engine::Color color;
-};
-
-constexpr std::array<Fruit, 5> kFruits{{
-    {"one", "苹果", {0.90f, 0.30f, 0.28f}},
-    {"two", "香蕉", {0.98f, 0.85f, 0.30f}},
-    {"there", "葡萄", {0.58f, 0.38f, 0.75f}},
-    {"four", "西瓜", {0.35f, 0.72f, 0.38f}},
-    {"five", "草莓", {0.96f, 0.50f, 0.62f}},
-}};
+// The pairs; each names its cards (pair + "_a", pair + "_b") and its sprite under Stage9/.
+constexpr std::array<const char*, 5> kPairs{"one", "two", "there", "four", "five"};
 
 // Where the cards lie: two rows of five, the pairs mixed.
 constexpr std::array<const char*, 10> kCardOrder{"one_a", "there_a", "five_a", "two_a",  "four_a",
@@ -265,44 +195,30 @@ engine::Vec2 CardPosition(size_t i) {
     return {-276.0f + 138.0f * static_cast<float>(i % 5), i < 5 ? 70.0f : -180.0f};
 }
 
-const Fruit* FruitOf(const std::string& card) {
-    for (const Fruit& f : kFruits)
-        if (card.rfind(f.pair, 0) == 0 && card.size() == std::string(f.pair).size() + 2) return &f;
-    return nullptr;
-}
-
-void DescribePictures() {
-    for (const Fruit& f : kFruits)
-        kit::Placeholder(std::string("Stage9/") + f.pair, f.color, f.label, {128, 220});
-    kit::Placeholder("Stage9/found", {0.80f, 0.93f, 0.78f}, "配对", {128, 220});
+// The pair of a card of kCardOrder.
+std::string PairOfCard(const std::string& card) {
+    return card.substr(0, card.size() - 2);
 }
 
 // The ten cards under `parent`, in kCardOrder.
 std::array<engine::Button*, 10> AddCards(engine::Object* parent) {
     std::array<engine::Button*, 10> cards{};
-    for (size_t i = 0; i < kCardOrder.size(); ++i) {
-        const Fruit* fruit = FruitOf(kCardOrder[i]);
+    for (size_t i = 0; i < kCardOrder.size(); ++i)
         cards[i] = kit::AddButton(parent, kCardOrder[i], "", CardPosition(i), kCardSize,
-                                  std::string("Stage9/") + fruit->pair);
-    }
+                                  "Stage9/" + PairOfCard(kCardOrder[i]));
     return cards;
 }
 
-void AddTexts(engine::Object* ui, const std::string& question, engine::Text** clock) {
-    kit::AddText(ui, "Question", question, {0, kQuestionY}, kit::kHeadingSize);
-    *clock = kit::AddText(ui, "txt", SecondsText(5), {0, kClockY}, kit::kTitleSize);
+engine::Text* AddTexts(engine::Object* ui) {
+    kit::AddText(ui, "Question", "5秒内把相同的水果两两配对！", {0, kQuestionY}, kit::kHeadingSize);
+    return kit::AddText(ui, "txt", SecondsText(5), {0, kClockY}, kit::kTitleSize);
 }
 
 void BuildStage9(engine::Scene&) {
-    DescribePictures();
     StageFrame frame = BuildStageFrame("", {0, -4.0f, 0});
     engine::Object* ui = kit::AddCanvas("Stage9Canvas", kit::kOrderStageUI);
-    auto* stage = frame.root->AddComponent<Stage9>();
-    engine::Text* clock = nullptr;
-    AddTexts(ui, "5秒内把相同的水果两两配对！", &clock);
-    stage->txt = clock;
-    stage->yes = frame.tick;
-    stage->rong = frame.cross;
+    auto* stage = frame.Add<Stage9>();
+    stage->txt = AddTexts(ui);
 
     for (engine::Button* card : AddCards(ui)) {
         auto* comment = card->gameObject()->AddComponent<StageCommen>();
@@ -311,13 +227,12 @@ void BuildStage9(engine::Scene&) {
     // A found pair's picture lies over both its cards; taps go through to them.
     engine::Ref<engine::Object>* pictures[] = {&stage->one, &stage->two, &stage->there,
                                                &stage->four, &stage->five};
-    for (size_t p = 0; p < kFruits.size(); ++p) {
-        engine::Object* picture = kit::AddGroup(ui, kFruits[p].pair, {}, {10, 10});
+    for (size_t p = 0; p < kPairs.size(); ++p) {
+        engine::Object* picture = kit::AddGroup(ui, kPairs[p], {}, {10, 10});
         for (size_t i = 0; i < kCardOrder.size(); ++i) {
-            if (FruitOf(kCardOrder[i]) != &kFruits[p]) continue;
-            kit::AddImage(picture, std::string("found_") + kCardOrder[i], "Stage9/found",
-                          CardPosition(i), kCardSize)
-                ->raycastTarget = false;
+            if (PairOfCard(kCardOrder[i]) != kPairs[p]) continue;
+            kit::AddDecoration(picture, std::string("found_") + kCardOrder[i], "Stage9/found",
+                               CardPosition(i));
         }
         picture->SetActive(false);
         *pictures[p] = picture;
@@ -326,8 +241,7 @@ void BuildStage9(engine::Scene&) {
 
 engine::Image* AddMarkImage(engine::Object* canvas, const std::string& name,
                             const std::string& sprite, engine::Vec2 pos) {
-    engine::Image* mark = kit::AddImage(canvas, name, sprite, pos, {160, 160});
-    mark->raycastTarget = false;
+    engine::Image* mark = kit::AddDecoration(canvas, name, sprite, pos);
     mark->gameObject()->SetActive(false);
     return mark;
 }
@@ -335,21 +249,16 @@ engine::Image* AddMarkImage(engine::Object* canvas, const std::string& name,
 }  // namespace
 
 void BuildStage9Chongxie(engine::Scene&) {
-    DescribePictures();
     StageFrame frame = BuildStageFrame();
     engine::Object* ui = kit::AddCanvas("Stage9Canvas", kit::kOrderStageUI);
-    auto* stage = frame.root->AddComponent<Stage9Chongxie>();
-    engine::Text* clock = nullptr;
-    AddTexts(ui, "5秒内把相同的水果两两配对！", &clock);
-    stage->time = clock;
+    auto* stage = frame.Add<Stage9Chongxie>();
+    stage->time = AddTexts(ui);
 
     stage->images.clear();
     for (engine::Button* card : AddCards(ui)) {
-        const Fruit* fruit = FruitOf(card->gameObject()->name());
         // The face of a found card; both faces of a pair share the pair's name.
-        engine::Image* face = kit::AddImage(card->gameObject(), std::string("face_") + fruit->pair,
-                                            "Stage9/found", {}, kCardSize);
-        face->raycastTarget = false;
+        engine::Image* face = kit::AddDecoration(
+            card->gameObject(), "face_" + PairOfCard(card->gameObject()->name()), "Stage9/found");
         face->gameObject()->SetActive(false);
         stage->images.push_back(face);
         card->onClick.AddListener(stage, &Stage9Chongxie::Enter, face);
@@ -360,15 +269,7 @@ void BuildStage9Chongxie(engine::Scene&) {
     stage->image2 = AddMarkImage(marks, "image2", "Stage/cross", {0, -400});
 }
 
-namespace {
-
-[[maybe_unused]] const bool kChongxieRegistered = [] {
-    shell::RegisterScene(kStage9ChongxieScene, BuildStage9Chongxie);
-    return true;
-}();
-
-}  // namespace
-
 QT_REGISTER_STAGE(9, BuildStage9);
+QT_REGISTER_SCENE(kStage9ChongxieScene, BuildStage9Chongxie);
 
 }  // namespace stages

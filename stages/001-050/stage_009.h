@@ -1,18 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Image;
-class Object;
-class Scene;
-class Text;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -23,13 +11,18 @@ struct StageMoudel {
     static inline bool two = true;             // the second pick is still free
     static inline std::string onestr, twostr;  // the names of the picked cards
     // The values of a new process.
-    static void Reset();
+    static void Reset() {
+        one = two = true;
+        onestr.clear();
+        twostr.clear();
+    }
 };
 
 // Stage 9, first implementation: ten cards in five pairs against a five-second clock that runs
-// from the start. Five matches pass; a wrong pair, or the clock reaching zero, reloads the
-// stage. The cards carry StageCommen and are named "one_a" .. "five_b".
-class Stage9 : public engine::Component {
+// from the start. Five matches pass; a wrong pair (not counted), or the clock reaching zero
+// (counted at once), reloads the stage. The cards carry StageCommen and are named "one_a" ..
+// "five_b".
+class Stage9 : public Stage<Stage9> {
 public:
     static constexpr float kSeconds = 5;
 
@@ -44,9 +37,18 @@ public:
     bool over = false;                     // a verdict has been reached
     std::map<std::string, int> StageNine;  // card name → pair number
 
-    Stage9();
+    static constexpr Verdicts<Stage9> kVerdicts{.tick = &Stage9::yes,
+                                                .cross = &Stage9::rong,
+                                                .passDelay = 1.5f,
+                                                .wrong = "Loser",
+                                                .wrongDelay = 1,
+                                                .count = WrongCount::Never,
+                                                .then = AfterWrong::Restart};
+
     void Start() override;
     void Update() override;
+    void AfterPass() { StageMoudel::Reset(); }
+    void ResetAfterWrong();
 
     // The pair number of a card, 0 for a name that is no card.
     int PairOf(const std::string& card) const;
@@ -55,8 +57,6 @@ public:
 
 private:
     engine::Object* PictureOf(int pair) const;
-    void Succed();
-    void Loser();
 };
 
 // On each card of the first implementation: a tap takes the first or the second pick. Tapping
@@ -68,8 +68,9 @@ public:
 
 // Stage 9, second implementation: the same cards, with a clock that starts at the first pick
 // and ticks once a second. Five pairs pass; a wrong pair (counted) or the clock reaching zero
-// (not counted) hides the found pairs again, without a reload.
-class Stage9Chongxie : public engine::Component {
+// (not counted) hides the found pairs again, without a reload. Its marks are images of its
+// own, popped with the contract's AnnouncePass / AnnounceWrong; the base runs the steps.
+class Stage9Chongxie : public Stage<Stage9Chongxie> {
 public:
     static constexpr int kSeconds = 5;
 
@@ -84,9 +85,12 @@ public:
     bool Lock2 = false;                 // the clock runs
     engine::Ref<engine::Image> image3;  // the first pick, or nothing
 
+    static constexpr Verdicts<Stage9Chongxie> kVerdicts{.count = WrongCount::Never};
+
     Stage9Chongxie();
     void Start() override;
     void FixedUpdate() override;
+    void ResetAfterWrong();
 
     // A card's tap, with that card's face.
     void Enter(engine::Image* ima);
@@ -94,9 +98,7 @@ public:
 private:
     void ShowTime();
     void TimeChange();
-    void Rong();
     void Win();
-    void Succed();
 };
 
 // The second implementation's scene, registered under this name rather than a stage number.

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Camera;
-class Object;
-struct Collision2D;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 10, on the person (a dynamic body with a solid collider): held buttons walk it left
 // and right, and a plank is dragged sideways. Bumping into the diamond "zuan" passes; falling
 // onto the pit floor "di" is a wrong try that reloads the stage.
-class Stage10 : public engine::Component {
+class Stage10 : public Stage<Stage10> {
 public:
     static constexpr float kWalkSpeed = 1;  // units per second
 
@@ -29,7 +19,11 @@ public:
     engine::Vec3 mousePositionOnScreen;
     engine::Vec3 mousePositionInWorld;
 
-    Stage10();
+    static constexpr Verdicts<Stage10> kVerdicts{.tick = &Stage10::yes,
+                                                 .cross = &Stage10::rong,
+                                                 .wrong = "Loser",
+                                                 .then = AfterWrong::Restart};
+
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     // Bound to the held buttons: one frame's walk each call.
@@ -40,8 +34,6 @@ public:
 
 private:
     void Walk(float direction);
-    void Succed();
-    void Loser();
 };
 
 }  // namespace stages

@@ -1,10 +1,11 @@
 #pragma once
 
 // Everything a stage unit builds on, in one include: the engine's objects, UI, physics and
-// timing, the scene kit (kit::), the stage contract and verdicts, the stage frame and the
-// shared mechanics.
+// timing, the scene kit (kit::), the shell's screen base (Panel) and held button, the stage
+// contract and verdicts, the stage frame and the shared mechanics.
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "shell/panel.h"
+#include "shell/repeat_button.h"
 #include "shell/scene_kit.h"
 #include "stages/common/drop_target.h"
 #include "stages/common/four_slot_board.h"
