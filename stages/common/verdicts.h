@@ -95,14 +95,14 @@ private:
         }
     }
 
+    // The contract's steps refuse (and log) on their own when the stage is leaving; the
+    // stage's own holders are set back either way.
     void PassStep() {
-        if (!IsStageLive(*this)) return;
         PassReport(*this);
         static_cast<S*>(this)->AfterPass();
     }
 
     void WrongStep() {
-        if (!IsStageLive(*this)) return;
         if (Spec().count == WrongCount::Delayed) WrongTryCount(*this);
         if (Spec().then == AfterWrong::Restart) {
             static_cast<S*>(this)->ResetAfterWrong();
