@@ -1,21 +1,6 @@
 #include "stages/001-050/stage_011.h"
 
-#include <array>
 #include <charconv>
-#include <cmath>
-#include <string>
-
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
-#include "shell/scene_kit.h"
-#include "stages/common/drop_target.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
 
 namespace stages {
 
@@ -69,10 +54,6 @@ void Stage11Moudel::Reset() {
 
 // ---------------------------------------------------------------- the balance
 
-Stage11::Stage11() {
-    RegisterMethod("Succesd", &Stage11::Succesd);
-}
-
 void Stage11::Awake() {
     // The scene starts with weight "1" alone on the left pan, whatever a visit left midway
     // had put on the pans.
@@ -101,7 +82,7 @@ void Stage11::Update() {
     }
     if (Succes && Lock && liftnum == 0 && rightnum == 0) {
         Lock = false;
-        AnnouncePass(*this, yes.get(), kPassDelay, "Succesd");
+        PassVerdict();
     }
 }
 
@@ -124,11 +105,6 @@ int Stage11::WeightOn(const engine::Object& pan) {
         }
     }
     return sum;
-}
-
-void Stage11::Succesd() {
-    PassReport(*this);
-    Stage11Moudel::Reset();
 }
 
 // ---------------------------------------------------------------- a weight
@@ -234,10 +210,6 @@ engine::Vec2 WeightSize(int weight) {
     return {side, side};
 }
 
-void Decoration(engine::Image* image) {
-    image->raycastTarget = false;
-}
-
 // A pan hanging from its hook, `hookDrop` pixels above its centre: its ropes, its five
 // slots "pos1".."pos5" (or "rpos"...) and, last, the dish in front of the weights.
 engine::Object* AddPan(engine::Object* parent, const std::string& name, const std::string& slot,
@@ -252,10 +224,9 @@ engine::Object* AddPan(engine::Object* parent, const std::string& name, const st
     for (int side : {-1, 1}) {
         const float sx = static_cast<float>(side);
         engine::Image* rope =
-            kit::AddImage(pan, side < 0 ? "ropeL" : "ropeR", "Stage11/rope",
-                          {sx * corner.x / 2, (corner.y + hook.y) / 2}, {5, length});
+            kit::AddDecoration(pan, side < 0 ? "ropeL" : "ropeR", "Stage11/rope",
+                               {sx * corner.x / 2, (corner.y + hook.y) / 2}, {5, length});
         rope->transform().SetLocalEulerAngles({0, 0, sx * angle});
-        Decoration(rope);
     }
     for (int i = 0; i < Stage11buttoncoment::kSlots; ++i) {
         engine::Object* o = engine::Object::CreateUI(slot + std::to_string(i + 1), pan, {90, 90});
@@ -264,8 +235,7 @@ engine::Object* AddPan(engine::Object* parent, const std::string& name, const st
         mark->SetColor({1, 1, 1, 0.18f});
         mark->raycastTarget = false;
     }
-    engine::Image* dish = kit::AddImage(pan, "dish", "Stage11/dish", {0, -98}, {300, 26});
-    Decoration(dish);
+    engine::Image* dish = kit::AddDecoration(pan, "dish", "Stage11/dish", {0, -98});
     kit::AddText(dish->gameObject(), "label", label, {0, -34}, kit::kSmallSize, kit::color::kInk,
                  {200, 40});
     return pan;
@@ -273,10 +243,7 @@ engine::Object* AddPan(engine::Object* parent, const std::string& name, const st
 
 Stage11buttoncoment* AddWeight(engine::Object* parent, int weight, engine::Vec2 at) {
     const std::string name = std::to_string(weight);
-    const std::string sprite = "Stage11/weight" + name;
-    const engine::Vec2 size = WeightSize(weight);
-    kit::Placeholder(sprite, {0.38f, 0.40f, 0.46f}, name, size);
-    engine::Object* o = kit::AddImage(parent, name, sprite, at, size)->gameObject();
+    engine::Object* o = kit::AddImage(parent, name, "Stage11/weight" + name, at)->gameObject();
     kit::AddBoxCollider(o, /*isTrigger=*/true);
     auto* piece = o->AddComponent<Stage11buttoncoment>();
     auto* touch = o->AddComponent<engine::EventTrigger>();
@@ -293,22 +260,13 @@ void BuildStage11(engine::Scene&) {
     engine::Object* ui = kit::AddCanvas("Stage11Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "怎样让天平平衡？", {0, 430}, kit::kHeadingSize);
 
-    kit::Placeholder("Stage11/beam", {0.55f, 0.36f, 0.20f}, "", {470, 22}, "rect");
-    kit::Placeholder("Stage11/pillar", {0.55f, 0.36f, 0.20f}, "", {28, 320}, "rect");
-    kit::Placeholder("Stage11/base", {0.45f, 0.29f, 0.16f}, "", {220, 30});
-    kit::Placeholder("Stage11/knob", {0.85f, 0.68f, 0.30f}, "", {40, 40}, "circle");
-    kit::Placeholder("Stage11/rope", {0.45f, 0.40f, 0.35f}, "", {5, 240}, "rect");
-    kit::Placeholder("Stage11/dish", {0.85f, 0.68f, 0.30f}, "", {300, 26});
-    kit::Placeholder("Stage11/shelf", {0.62f, 0.44f, 0.28f}, "", {700, 26}, "rect");
-
     engine::Object* scale = kit::AddGroup(ui, "scale", {0, 0});
-    Decoration(kit::AddImage(scale, "pillar", "Stage11/pillar", {0, kBeamY - 160}, {28, 320}));
-    Decoration(kit::AddImage(scale, "base", "Stage11/base", {0, kBeamY - 325}, {220, 30}));
-    engine::Image* beam = kit::AddImage(scale, "Pingll", "Stage11/beam", {0, kBeamY}, {470, 22});
-    Decoration(beam);
+    kit::AddDecoration(scale, "pillar", "Stage11/pillar", {0, kBeamY - 160});
+    kit::AddDecoration(scale, "base", "Stage11/base", {0, kBeamY - 325});
+    engine::Image* beam = kit::AddDecoration(scale, "Pingll", "Stage11/beam", {0, kBeamY});
     engine::Object* leftEnd = kit::AddGroup(beam->gameObject(), "obj1_1", {-kBeamHalf, 0}, {});
     engine::Object* rightEnd = kit::AddGroup(beam->gameObject(), "obj2_1", {kBeamHalf, 0}, {});
-    Decoration(kit::AddImage(scale, "knob", "Stage11/knob", {0, kBeamY}, {40, 40}));
+    kit::AddDecoration(scale, "knob", "Stage11/knob", {0, kBeamY});
     const float leftDrop = Stage11::kLeftDrop * 100;
     const float rightDrop = Stage11::kRightDrop * 100;
     engine::Object* leftPan =
@@ -316,17 +274,16 @@ void BuildStage11(engine::Scene&) {
     engine::Object* rightPan =
         AddPan(scale, kRightPan, "rpos", {kBeamHalf, kBeamY - rightDrop}, rightDrop, "右盘");
 
-    auto* stage = frame.root->AddComponent<Stage11>();
+    auto* stage = frame.Add<Stage11>();
     stage->obj1 = leftPan;
     stage->obj2 = rightPan;
     stage->obj1_1 = leftEnd;
     stage->obj2_1 = rightEnd;
     stage->Pingll = beam->gameObject();
-    stage->yes = frame.tick;
 
     // The shelf: a place for each weight, heavier to the right; weight 1 starts on the left pan.
     engine::Object* shelf = kit::AddGroup(ui, "shelf", {0, kShelfY}, {720, 200});
-    Decoration(kit::AddImage(shelf, "board", "Stage11/shelf", {0, -53}, {700, 26}));
+    kit::AddDecoration(shelf, "board", "Stage11/shelf", {0, -53});
     kit::AddText(shelf, "label", "砝码架", {0, -95}, kit::kSmallSize);
     auto shelfPlace = [](int weight) {
         return engine::Vec2{-275 + 110.0f * static_cast<float>(weight - 1),

@@ -1,18 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "stages/common/pointer_drag.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Object;
-class RawImage;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -28,7 +16,7 @@ public:
 // Stage 11, the balance: the beam leans 10 degrees toward the heavier pan. Once the two sides
 // have been equal, emptying both pans passes; weight "1" starts alone on the left pan, so
 // taking it off passes.
-class Stage11 : public engine::Component {
+class Stage11 : public Stage<Stage11> {
 public:
     static constexpr float kTilt = 10;         // degrees
     static constexpr float kLeftDrop = 1.35f;  // the pans hang this far under the beam's ends
@@ -45,12 +33,14 @@ public:
     bool Succes = false;  // the sides have been equal: the beam stays level from now on
     bool Lock = true;     // no pass yet
 
-    Stage11();
+    static constexpr Verdicts<Stage11> kVerdicts{
+        .tick = &Stage11::yes, .pass = "Succesd", .wrong = nullptr};
+
     void Awake() override;
     void Update() override;
+    void AfterPass() { Stage11Moudel::Reset(); }
 
 private:
-    void Succesd();
     // The sum of the weights in every slot of a pan (all its children but the last).
     int WeightOn(const engine::Object& pan);
     bool reportedBadName_ = false;

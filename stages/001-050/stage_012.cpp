@@ -1,19 +1,6 @@
 #include "stages/001-050/stage_012.h"
 
-#include <string>
-#include <tuple>
-
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
-#include "shell/scene_kit.h"
-#include "stages/common/drop_target.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
+#include <utility>
 
 namespace stages {
 
@@ -49,8 +36,6 @@ void Stage12clso::OnTriggerEnter2D(engine::Collider2D* other) {
 Stage12::Stage12() {
     RegisterMethod("End", &Stage12::End);
     RegisterMethod("End1", &Stage12::End1);
-    RegisterMethod("Succed", &Stage12::Succed);
-    RegisterMethod("Loser", &Stage12::Loser);
 }
 
 void Stage12::StartMove() {
@@ -92,22 +77,16 @@ void Stage12::End() {
 
 void Stage12::End1() {
     Lock3 = false;
-    AnnouncePass(*this, yes.get());
-}
-
-void Stage12::Succed() {
-    PassReport(*this);
+    PassVerdict();
 }
 
 void Stage12::Rong() {
     Lock5 = false;
     drag.Release();
-    if (Lock) AnnounceWrong(*this, rong.get(), kWrongDelay, "Loser");
+    if (Lock) WrongVerdict();
 }
 
-void Stage12::Loser() {
-    WrongTryCount(*this);
-    if (rong) rong->SetActive(false);
+void Stage12::ResetAfterWrong() {
     engine::Object* q = engine::Find("q");
     stage12Clso = q ? q->GetComponent<Stage12clso>() : nullptr;
     if (!stage12Clso) {
@@ -119,18 +98,8 @@ void Stage12::Loser() {
 
 // ---------------------------------------------------------------- the zone
 
-Stage12Cat::Stage12Cat() {
-    RegisterMethod("Succed", &Stage12Cat::Succed);
-}
-
 void Stage12Cat::OnTriggerExit2D(engine::Collider2D* /*other*/) {
-    AnnouncePass(*this, yes.get());
-}
-
-void Stage12Cat::Succed() {
-    PassReport(*this);
-    Sage12moudel::lift = false;
-    Sage12moudel::right = false;
+    PassVerdict();
 }
 
 // ---------------------------------------------------------------- the scene
@@ -138,14 +107,6 @@ void Stage12Cat::Succed() {
 namespace {
 
 constexpr float kBallSize = 130;
-
-engine::Image* AddPicture(engine::Object* parent, const std::string& name,
-                          const std::string& sprite, engine::Color color, const std::string& label,
-                          engine::Vec2 at, engine::Vec2 size,
-                          const std::string& shape = "rounded") {
-    kit::Placeholder(sprite, color, label, size, shape);
-    return kit::AddImage(parent, name, sprite, at, size);
-}
 
 void BuildStage12(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 2.6f, 0});
@@ -156,32 +117,23 @@ void BuildStage12(engine::Scene&) {
     kit::AddText(ui, "Question", "怎么让小猫出门去玩？", {0, 430}, kit::kHeadingSize);
 
     // The window and the door: touching them does nothing.
-    for (auto [name, label, at, size] :
-         {std::tuple{"lift", "窗户", engine::Vec2{-235, 170}, engine::Vec2{170, 190}},
-          std::tuple{"right", "门", engine::Vec2{250, -60}, engine::Vec2{160, 300}}}) {
-        engine::Image* side = AddPicture(ui, name, std::string("Stage12/") + name,
-                                         {0.62f, 0.80f, 0.93f}, label, at, size);
-        side->raycastTarget = false;
+    for (auto [name, at] :
+         {std::pair{"lift", engine::Vec2{-235, 170}}, std::pair{"right", engine::Vec2{250, -60}}}) {
+        engine::Image* side = kit::AddDecoration(ui, name, std::string("Stage12/") + name, at);
         kit::AddBoxCollider(side->gameObject(), /*isTrigger=*/true);
     }
-    engine::Image* cat = AddPicture(ui, "cat", "Stage12/cat", {0.98f, 0.72f, 0.40f}, "小猫",
-                                    {-170, -330}, {190, 160});
-    cat->raycastTarget = false;
+    engine::Image* cat = kit::AddDecoration(ui, "cat", "Stage12/cat", {-170, -330});
     // Whatever touches the cat and leaves it again passes the stage too.
     kit::AddBoxCollider(cat->gameObject(), /*isTrigger=*/true);
-    cat->gameObject()->AddComponent<Stage12Cat>()->yes = frame.tick;
+    frame.Add<Stage12Cat>(cat->gameObject());
 
-    engine::Image* ball = AddPicture(ui, "q", "Stage12/ball", {0.90f, 0.35f, 0.45f}, "毛线球",
-                                     {0, 0}, {kBallSize, kBallSize}, "circle");
+    engine::Image* ball = kit::AddImage(ui, "q", "Stage12/ball", {0, 0});
     kit::AddCircleCollider(ball->gameObject(), /*isTrigger=*/true)->radius = kBallSize / 2;
     ball->gameObject()->AddComponent<Stage12clso>();
 
-    auto* stage = frame.root->AddComponent<Stage12>();
+    auto* stage = frame.Add<Stage12>();
     stage->obj = ball->gameObject();
     stage->obj2 = cat->gameObject();
-    stage->rong = frame.cross;
-    stage->yes = frame.tick;
-    stage->camera = frame.camera;
     auto* touch = ball->gameObject()->AddComponent<engine::EventTrigger>();
     touch->Bind(engine::EventTrigger::Kind::PointerDown, stage, &Stage12::StartMove);
     touch->Bind(engine::EventTrigger::Kind::PointerDown, stage, &Stage12::Qmove);

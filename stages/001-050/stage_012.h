@@ -1,15 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "stages/common/pointer_drag.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -32,7 +23,7 @@ public:
 // Stage 12: "q" follows the finger; a finger movement of more than 0.6 units within one frame
 // flicks it away, the second object flies after it and the stage passes. Let go without a
 // flick and it is a wrong try that puts "q" back.
-class Stage12 : public engine::Component {
+class Stage12 : public Stage<Stage12> {
 public:
     static constexpr float kFlick = 0.6f;       // world units within one frame
     static constexpr float kFlightStep = 5;     // world units a frame
@@ -54,6 +45,9 @@ public:
     bool Lock4 = true;                     // the end of the second flight is not scheduled yet
     PointerDeltaDrag drag;  // vect1, vect2 (the previous and current pointer), num1, num2
 
+    static constexpr Verdicts<Stage12> kVerdicts{
+        .tick = &Stage12::yes, .cross = &Stage12::rong, .wrong = "Loser"};
+
     Stage12();
     void Update() override;
 
@@ -61,23 +55,22 @@ public:
     void Qmove();      // press on "q"
     void Rong();       // release
 
+    void ResetAfterWrong();  // "q" goes back where it started
+
 private:
     void End();
     void End1();
-    void Succed();
-    void Loser();
 };
 
 // On stage 12's cat: whatever touches it and leaves again passes the stage, with no latch.
-class Stage12Cat : public engine::Component {
+class Stage12Cat : public Stage<Stage12Cat> {
 public:
     engine::Ref<engine::Object> yes;  // the tick
 
-    Stage12Cat();
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+    static constexpr Verdicts<Stage12Cat> kVerdicts{.tick = &Stage12Cat::yes, .wrong = nullptr};
 
-private:
-    void Succed();
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void AfterPass() { Sage12moudel::lift = Sage12moudel::right = false; }
 };
 
 }  // namespace stages

@@ -1,24 +1,6 @@
 #include "stages/001-050/stage_014.h"
 
-#include <array>
-#include <string>
-
-#include "engine/object.h"
-#include "engine/tween.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
-
-Stage14::Stage14() {
-    RegisterMethod("Succes", &Stage14::Succes);
-    RegisterMethod("Falser", &Stage14::Falser);
-}
 
 void Stage14::Right() {
     ++num;
@@ -32,7 +14,7 @@ void Stage14::Right() {
     if (num < kTaps) return;
     if (copy) engine::Destroy(copy);
     if (wang) wang->SetActive(true);
-    AnnouncePass(*this, yes.get(), kPassDelay, "Succes");
+    PassVerdict();
     if (text) text->SetActive(false);
 }
 
@@ -42,78 +24,47 @@ engine::Routine Stage14::RemoveCopy(engine::Ref<engine::Object> copy) {
 }
 
 void Stage14::Rong() {
-    WrongTryCount(*this);
     num = 0;
-    AnnounceWrong(*this, obj.get(), kWrongDelay, "Falser");
-}
-
-void Stage14::Succes() {
-    PassReport(*this);
-}
-
-void Stage14::Falser() {
-    if (obj) obj->SetActive(false);
+    WrongVerdict();
 }
 
 namespace {
 
-struct Food {
-    const char* name;
-    const char* label;
-    engine::Color color;
-    bool right;
-};
-
-constexpr std::array<Food, 4> kFoods{{
-    {"bone", "骨头", {0.92f, 0.90f, 0.84f}, false},
-    {"fish", "小鱼", {0.45f, 0.70f, 0.92f}, true},
-    {"carrot", "胡萝卜", {0.96f, 0.55f, 0.20f}, false},
-    {"bamboo", "竹子", {0.50f, 0.78f, 0.40f}, false},
-}};
-constexpr engine::Vec2 kFoodSize{150, 150};
-constexpr float kFoodY = -300;
+// The foods are their pictures: the buttons' own labels stay empty.
+constexpr std::array<Answer, 4> kFoods{
+    {{"bone", ""}, {"fish", ""}, {"carrot", ""}, {"bamboo", ""}}};
+constexpr size_t kFish = 1;
 
 void BuildStage14(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 1.5f, 0});
     engine::Object* ui = kit::AddCanvas("Stage14Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "喂饱小猫", {0, 430}, kit::kHeadingSize);
 
-    kit::Placeholder("Stage14/cat", {0.98f, 0.72f, 0.40f}, "小猫", {320, 300});
-    kit::Placeholder("Stage14/fullcat", {0.98f, 0.80f, 0.50f}, "吃饱啦", {320, 300});
-    kit::Placeholder("Stage14/bubble", {1.0f, 1.0f, 1.0f}, "", {220, 90});
-    kit::AddImage(ui, "cat", "Stage14/cat", {0, 130}, {320, 300})->raycastTarget = false;
-    engine::Image* full = kit::AddImage(ui, "wang", "Stage14/fullcat", {0, 130}, {320, 300});
-    full->raycastTarget = false;
-    full->gameObject()->SetActive(false);
-    engine::Image* bubble = kit::AddImage(ui, "text", "Stage14/bubble", {150, 320}, {220, 90});
-    bubble->raycastTarget = false;
-    kit::AddText(bubble->gameObject(), "words", "喵～好饿", {0, 0}, kit::kBodySize,
-                 kit::color::kInk, {210, 80});
+    kit::AddDecoration(ui, "cat", "Stage14/cat", {0, 130});
+    engine::Object* full =
+        kit::AddDecoration(ui, "wang", "Stage14/fullcat", {0, 130})->gameObject();
+    full->SetActive(false);
+    engine::Object* bubble =
+        kit::AddDecoration(ui, "text", "Stage14/bubble", {150, 320})->gameObject();
+    kit::AddText(bubble, "words", "喵～好饿", {0, 0}, kit::kBodySize, kit::color::kInk, {210, 80});
 
-    auto* stage = frame.root->AddComponent<Stage14>();
-    stage->obj = frame.cross;
-    stage->wang = full->gameObject();
-    stage->yes = frame.tick;
-    stage->text = bubble->gameObject();
+    auto* stage = frame.Add<Stage14>();
+    stage->wang = full;
+    stage->text = bubble;
 
-    for (size_t i = 0; i < kFoods.size(); ++i) {
-        const Food& f = kFoods[i];
-        const std::string sprite = std::string("Stage14/") + f.name;
-        kit::Placeholder(sprite, f.color, f.label, kFoodSize);
-        const engine::Vec2 at{-255 + 170.0f * static_cast<float>(i), kFoodY};
-        engine::Image* face = kit::AddImage(ui, f.name, sprite, at, kFoodSize);
-        auto* button = face->gameObject()->AddComponent<engine::Button>();
-        if (f.right) {
-            button->onClick.AddListener(stage, &Stage14::Right);
-            // The copy that flies to the cat: a hidden twin over the fish.
-            engine::Image* twin = kit::AddImage(ui, "wen", sprite, at, kFoodSize);
-            twin->raycastTarget = false;
-            twin->gameObject()->SetActive(false);
-            stage->wen = twin->gameObject();
-        } else {
-            button->onClick.AddListener(stage, &Stage14::Rong);
-        }
-    }
+    const auto foods = AddAnswers(
+        ui, {.centre = {0, -300}, .columns = 4, .cell = {150, 150}, .gap = {20, 0}}, kFoods);
+    for (engine::Button* food : foods)
+        food->gameObject()->GetComponent<engine::Image>()->SetSprite(
+            kit::LoadSprite("Stage14/" + food->name()));
+    BindAnswers<Stage14>(foods, kFish, stage, &Stage14::Right, &Stage14::Rong);
+
+    // The copy that flies to the cat: a hidden twin over the fish.
+    const engine::Vec3 fishAt = foods[kFish]->transform().localPosition();
+    engine::Object* twin =
+        kit::AddDecoration(ui, "wen", "Stage14/fish", {fishAt.x, fishAt.y})->gameObject();
+    twin->SetActive(false);
+    stage->wen = twin;
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-
-namespace engine {
-class Object;
-}
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 14: the right thing tapped three times in a row passes; each tap sends a copy of a
 // picture flying to a text. A wrong tap starts the count again and is a wrong try.
-class Stage14 : public engine::Component {
+class Stage14 : public Stage<Stage14> {
 public:
     static constexpr int kTaps = 3;
     static constexpr float kFlightSeconds = 0.3f;
@@ -24,13 +18,16 @@ public:
     engine::Ref<engine::Object> wen;   // the picture that is copied
     int num = 0;                       // right taps in a row
 
-    Stage14();
+    static constexpr Verdicts<Stage14> kVerdicts{.tick = &Stage14::yes,
+                                                 .cross = &Stage14::obj,
+                                                 .pass = "Succes",
+                                                 .wrong = "Falser",
+                                                 .count = WrongCount::AtOnce};
+
     void Right();
     void Rong();
 
 private:
-    void Succes();
-    void Falser();
     engine::Routine RemoveCopy(engine::Ref<engine::Object> copy);
 };
 

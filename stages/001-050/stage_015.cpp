@@ -1,43 +1,16 @@
 #include "stages/001-050/stage_015.h"
 
-#include <array>
-#include <string>
-
-#include "engine/object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
-
-Stage15::Stage15() {
-    RegisterMethod("Succes", &Stage15::Succes);
-    RegisterMethod("RongCal", &Stage15::RongCal);
-}
 
 void Stage15::OnChanged() {
     if (!input) return;
     const std::string& typed = input->text();
     if (typed == kAnswer) {
-        AnnouncePass(*this, yes.get(), kPassDelay, "Succes");
+        PassVerdict();
     } else if (typed != inputtext && !typed.empty()) {
-        AnnounceWrong(*this, Rong.get(), kWrongDelay, "RongCal");
+        WrongVerdict();
     }
     inputtext = typed;
-}
-
-void Stage15::Succes() {
-    PassReport(*this);
-}
-
-void Stage15::RongCal() {
-    WrongTryCount(*this);
-    if (Rong) Rong->SetActive(false);
 }
 
 namespace {
@@ -53,24 +26,19 @@ void BuildStage15(engine::Scene&) {
     engine::Object* ui = kit::AddCanvas("Stage15Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "这辆车停在几号车位？", {0, 430}, kit::kHeadingSize);
 
-    kit::Placeholder("Stage15/lot", {0.35f, 0.36f, 0.40f}, "", {700, 260}, "rect");
-    kit::Placeholder("Stage15/space", {0.45f, 0.46f, 0.50f}, "", {104, 200}, "rect");
-    kit::Placeholder("Stage15/car", {0.90f, 0.30f, 0.28f}, "汽车", {92, 160});
-    kit::Placeholder("Stage15/field", {1.0f, 1.0f, 1.0f}, "", {360, 110});
-    kit::AddImage(ui, "lot", "Stage15/lot", {0, kSpacesY}, {700, 260})->raycastTarget = false;
+    kit::AddDecoration(ui, "lot", "Stage15/lot", {0, kSpacesY});
     for (size_t i = 0; i < kSpaces.size(); ++i) {
         const engine::Vec2 at{-290 + 116.0f * static_cast<float>(i), kSpacesY};
-        engine::Image* space =
-            kit::AddImage(ui, "space" + std::to_string(i + 1), "Stage15/space", at, kSpaceSize);
-        space->raycastTarget = false;
-        kit::AddText(space->gameObject(), "number", kSpaces[i], {0, -50}, kit::kHeadingSize,
-                     kit::color::kLight, {100, 60});
+        engine::Object* space =
+            kit::AddDecoration(ui, "space" + std::to_string(i + 1), "Stage15/space", at, kSpaceSize)
+                ->gameObject();
+        kit::AddText(space, "number", kSpaces[i], {0, -50}, kit::kHeadingSize, kit::color::kLight,
+                     {100, 60});
         if (static_cast<int>(i) == kCarSpace)
-            kit::AddImage(space->gameObject(), "car", "Stage15/car", {0, 10}, {92, 160})
-                ->raycastTarget = false;
+            kit::AddDecoration(space, "car", "Stage15/car", {0, 10});
     }
 
-    engine::Image* box = kit::AddImage(ui, "input", "Stage15/field", {0, -130}, {360, 110});
+    engine::Image* box = kit::AddImage(ui, "input", "Stage15/field", {0, -130});
     auto* field = box->gameObject()->AddComponent<engine::InputField>();
     field->characterLimit = 6;
     field->textComponent = kit::AddText(box->gameObject(), "Text", "", {}, kit::kTitleSize,
@@ -81,10 +49,8 @@ void BuildStage15(engine::Scene&) {
     engine::Button* ok = kit::AddButton(ui, "ok", "确定", {0, -290});
     ok->onClick.AddListener(field, &engine::InputField::DeactivateInputField);
 
-    auto* stage = frame.root->AddComponent<Stage15>();
+    auto* stage = frame.Add<Stage15>();
     stage->input = field;
-    stage->yes = frame.tick;
-    stage->Rong = frame.cross;
     field->onEndEdit.AddListener(stage, &Stage15::OnChanged);
 }
 

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class InputField;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 15: the number typed into the field is judged; "87" passes, any other new text is a
 // wrong try, and the field keeps what was typed.
-class Stage15 : public engine::Component {
+class Stage15 : public Stage<Stage15> {
 public:
     static constexpr const char* kAnswer = "87";
 
@@ -25,12 +17,10 @@ public:
     bool isnumer = false;              // never used
     std::string inputtext;             // the text seen at the last judgement
 
-    Stage15();
-    void OnChanged();  // the field's text event
+    static constexpr Verdicts<Stage15> kVerdicts{
+        .tick = &Stage15::yes, .cross = &Stage15::Rong, .pass = "Succes", .wrong = "RongCal"};
 
-private:
-    void Succes();
-    void RongCal();
+    void OnChanged();  // the field's text event
 };
 
 }  // namespace stages

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "stages/common/sensor_checks.h"
-
-namespace engine {
-class Object;
-}
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 16: a hard shake swaps two pictures for good; a right and a wrong target.
-class Stage16 : public engine::Component {
+class Stage16 : public Stage<Stage16> {
 public:
     engine::Ref<engine::Object> obj1;  // shown before the shake
     engine::Ref<engine::Object> obj2;  // shown after it
@@ -22,15 +16,13 @@ public:
     float min_y = 0;                   // never used
     int num = 0;                       // 1 once shaken
 
-    Stage16();
+    static constexpr Verdicts<Stage16> kVerdicts{
+        .tick = &Stage16::yes, .cross = &Stage16::rong, .pass = "SUU", .wrong = "Closeer"};
+
     void Update() override;
 
-    void Succes();  // the right target
-    void Rong();    // the wrong one
-
-private:
-    void SUU();
-    void Closeer();
+    void Succes() { PassVerdict(); }  // the right target
+    void Rong() { WrongVerdict(); }   // the wrong one
 };
 
 }  // namespace stages

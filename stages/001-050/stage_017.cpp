@@ -2,27 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <numbers>
-
-#include "engine/engine.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/animator.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/game.h"
-#include "shell/scene_catalog.h"
-#include "shell/scene_kit.h"
-#include "stages/common/pointer_drag.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
 
 namespace stages {
 
@@ -90,18 +70,9 @@ void Stage17Moudel::Reset() {
     xiao = 0;
 }
 
-namespace {
-[[maybe_unused]] const bool kMoudelResets = [] {
-    game::AddProcessResetHook(&Stage17Moudel::Reset);
-    return true;
-}();
-}  // namespace
+QT_REGISTER_PROCESS_RESET(&Stage17Moudel::Reset);
 
 // ---- the controller
-
-Stage17::Stage17() {
-    RegisterMethod("Succed", &Stage17::Succed);
-}
 
 void Stage17::Update() {
     if (Stage17Moudel::xiao < kRuns) return;
@@ -124,12 +95,7 @@ engine::Routine Stage17::QingLi() {
     if (obj) obj->SetActive(true);
     if (text) text->text = "这下好多了";
     if (image) image->SetOverrideSprite(kit::LoadSprite("Stage17/k"));
-    AnnouncePass(*this, obj1.get());
-}
-
-void Stage17::Succed() {
-    PassReport(*this);
-    Stage17Moudel::Reset();
+    PassVerdict();
 }
 
 // ---- the row of moving tiles
@@ -391,15 +357,6 @@ constexpr float kTouchSize = 64;
 constexpr int kPerLine = 5;
 constexpr float kFirstLineY = -110;
 
-void DescribePictures() {
-    kit::Placeholder("Stage17/r", {0.90f, 0.32f, 0.30f}, "红", {116, 116}, "circle");
-    kit::Placeholder("Stage17/h", {0.98f, 0.80f, 0.25f}, "黄", {116, 116}, "circle");
-    kit::Placeholder("Stage17/z", {0.62f, 0.40f, 0.80f}, "紫", {116, 116}, "circle");
-    kit::Placeholder("Stage17/luan", {0.72f, 0.55f, 0.42f}, "乱糟糟的桌面", {400, 240});
-    kit::Placeholder("Stage17/k", {0.55f, 0.80f, 0.60f}, "整整齐齐", {400, 240});
-    kit::Placeholder("Stage17/xing", {1.0f, 0.85f, 0.30f}, "闪亮", {110, 110}, "circle");
-}
-
 // The row winds through three lines of five, so neighbours in the row always sit side by side:
 // left to right, back from the right, then left to right again.
 engine::Vec2 PlaceAt(int i) {
@@ -428,26 +385,22 @@ struct Stage17Frame {
 };
 
 Stage17Frame BuildCommon() {
-    DescribePictures();
     Stage17Frame out;
     out.frame = BuildStageFrame("", {-2.3f, 2.9f, 0});
     out.ui = kit::AddCanvas("Stage17Canvas", kit::kOrderStageUI);
     kit::AddText(out.ui, "Question", "桌面太乱了，收拾干净！", {0, 430}, kit::kHeadingSize)
         ->raycastTarget = false;
-    auto* picture = kit::AddImage(out.ui, "image", "Stage17/luan", {0, 230}, {400, 240});
-    picture->raycastTarget = false;
-    auto* shine = kit::AddImage(out.ui, "obj", "Stage17/xing", {230, 310}, {110, 110});
-    shine->raycastTarget = false;
+    auto* picture = kit::AddDecoration(out.ui, "image", "Stage17/luan", {0, 230});
+    auto* shine = kit::AddDecoration(out.ui, "obj", "Stage17/xing", {230, 310});
     shine->gameObject()->SetActive(false);
     auto* saying = kit::AddText(out.ui, "text", "", {0, 55}, kit::kHeadingSize);
     saying->raycastTarget = false;
     AddTrack(out.ui);
 
-    out.stage = out.frame.root->AddComponent<Stage17>();
+    out.stage = out.frame.Add<Stage17>();
     out.stage->image = picture;
     out.stage->text = saying;
     out.stage->obj = shine->gameObject();
-    out.stage->obj1 = out.frame.tick;
     return out;
 }
 
@@ -484,8 +437,7 @@ void BuildStage17(engine::Scene&) {
     const std::vector<std::string> kinds = Stage17Moudel::StartRow();
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
         const std::string& kind = kinds[i];
-        auto* image = kit::AddImage(row, kind, Stage17Com::SpriteOf(kind), PlaceAt(i),
-                                    {kTileSize, kTileSize});
+        auto* image = kit::AddImage(row, kind, Stage17Com::SpriteOf(kind), PlaceAt(i));
         image->SetOverrideSprite(kit::LoadSprite(Stage17Com::SpriteOf(kind)));
         engine::Object* tile = image->gameObject();
         tile->AddComponent<engine::Canvas>()->SetSortingOrder(kTileOrder);
@@ -502,8 +454,6 @@ void BuildStage17(engine::Scene&) {
     }
 }
 
-}  // namespace
-
 void BuildStage17b(engine::Scene&) {
     Stage17Frame common = BuildCommon();
     engine::Object* row = kit::AddGroup(common.ui, kRowName);
@@ -511,7 +461,7 @@ void BuildStage17b(engine::Scene&) {
         engine::Object* tile =
             kit::AddGroup(row, std::to_string(i), PlaceAt(i), {kTileSize, kTileSize});
         const std::string kind = Stage17Moudel::StartRow()[static_cast<size_t>(i)];
-        kit::AddImage(tile, "face", Stage17Com::SpriteOf(kind), {0, 0}, {kTileSize, kTileSize});
+        kit::AddImage(tile, "face", Stage17Com::SpriteOf(kind), {0, 0});
         tile->AddComponent<engine::Canvas>()->SetSortingOrder(kTileOrder);
         AddTouch(tile);
         auto* com = tile->AddComponent<Stage17Comment>();
@@ -524,11 +474,9 @@ void BuildStage17b(engine::Scene&) {
     }
 }
 
-QT_REGISTER_STAGE(17, BuildStage17);
-
-namespace {
-[[maybe_unused]] const bool kStage17bRegistered =
-    (shell::RegisterScene(kStage17bScene, BuildStage17b), true);
 }  // namespace
+
+QT_REGISTER_STAGE(17, BuildStage17);
+QT_REGISTER_SCENE(kStage17bScene, BuildStage17b);
 
 }  // namespace stages

@@ -1,21 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Image;
-class Object;
-class Scene;
-class Text;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 // Stage 17, the match-three row: fifteen tiles of the kinds "r", "h" and "z". Two tiles are
 // swapped by dragging one onto the other; three equal neighbours vanish, the row closes up, and
@@ -38,7 +23,7 @@ struct Stage17Moudel {
 };
 
 // On "bg": watches the vanished runs and, after the fifth, tidies up and passes.
-class Stage17 : public engine::Component {
+class Stage17 : public Stage<Stage17> {
 public:
     static constexpr int kRuns = 5;
 
@@ -49,12 +34,13 @@ public:
     engine::Ref<engine::Object> obj1;           // the tick
     std::vector<engine::Ref<Stage17Com>> list;  // the tiles still in the row at the end
 
-    Stage17();
+    static constexpr Verdicts<Stage17> kVerdicts{.tick = &Stage17::obj1, .wrong = nullptr};
+
     void Update() override;
+    void AfterPass() { Stage17Moudel::Reset(); }
 
 private:
     engine::Routine QingLi();
-    void Succed();
 };
 
 // On "pai", the row of moving tiles: knows the fifteen places and where vanished tiles go.
@@ -159,6 +145,5 @@ private:
 
 // The scene of the fixed tiles.
 inline constexpr const char* kStage17bScene = "Scenes/GameStage/17b";
-void BuildStage17b(engine::Scene& scene);
 
 }  // namespace stages

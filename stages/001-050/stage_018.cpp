@@ -1,35 +1,8 @@
 #include "stages/001-050/stage_018.h"
 
-#include <array>
-
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/game.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
-namespace {
-
-[[maybe_unused]] const bool kMoudelResets = [] {
-    game::AddProcessResetHook(&MoudelStage18::FreeAll);
-    return true;
-}();
-
-constexpr const char* kWrongMethod18 = "RongCal";
-
-}  // namespace
-
-Stage18::Stage18() {
-    RegisterMethod("Succed", &Stage18::Succed);
-    RegisterMethod(kWrongMethod18, &Stage18::RongCal);
-}
+QT_REGISTER_PROCESS_RESET(&MoudelStage18::FreeAll);
 
 std::string Stage18::SlotText(const engine::Object* slot) {
     const engine::Object* tile = slot && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
@@ -50,7 +23,7 @@ void Stage18::Update() {
     }
     if (right) {
         istong = false;
-        AnnouncePass(*this, yesl.get());
+        PassVerdict();
         return;
     }
     // A slot marked taken may hold no tile (a tile tapped on from its slot, or slots taken in
@@ -58,19 +31,8 @@ void Stage18::Update() {
     // the slots.
     if (missing) engine::log::Info("Stage18: a slot marked taken holds no tile; a wrong word");
     reloading_ = true;
-    WrongTryCount(*this);
-    if (rong) rong->SetActive(true);
     MoudelStage18::FreeAll();
-    AnnounceWrong(*this, rong.get(), kWrongDelay, kWrongMethod18);
-}
-
-void Stage18::Succed() {
-    PassReport(*this);
-    MoudelStage18::FreeAll();
-}
-
-void Stage18::RongCal() {
-    StageRestart(*this, path);
+    WrongVerdict();
 }
 
 void StageComment18::MoveTo() {
@@ -106,43 +68,30 @@ namespace {
 // Besides the answer: look-alikes and sound-alikes of its characters.
 constexpr std::array<const char*, 8> kTiles{"警", "鸡", "杀", "候", "猴", "敬", "儆", "鸭"};
 constexpr engine::Vec2 kTileSize{130, 130};
-constexpr engine::Vec2 kSlotSize{144, 144};
 constexpr float kTileStep = 160;
 constexpr float kSlotStep = 156;
 
-void DescribePictures() {
-    kit::Placeholder("Stage18/ji", {0.98f, 0.84f, 0.35f}, "小鸡", {170, 170}, "circle");
-    kit::Placeholder("Stage18/dao", {0.70f, 0.72f, 0.76f}, "刀", {90, 170}, "rect");
-    kit::Placeholder("Stage18/hou", {0.66f, 0.45f, 0.28f}, "一旁的猴子", {190, 190}, "circle");
-    kit::Placeholder("Stage18/ge", {0.93f, 0.86f, 0.72f}, "", {144, 144}, "rect");
-    kit::Placeholder("Stage18/pai", {0.98f, 0.78f, 0.42f}, "", {130, 130}, "rounded");
-}
-
 void BuildStage18(engine::Scene&) {
-    DescribePictures();
     StageFrame frame = BuildStageFrame("", {0, 1.15f, 0});
     engine::Object* ui = kit::AddCanvas("Stage18Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "看图，点四个字拼出一个成语", {0, 430}, kit::kHeadingSize)
         ->raycastTarget = false;
-    kit::AddImage(ui, "ji", "Stage18/ji", {-170, 270}, {170, 170})->raycastTarget = false;
-    kit::AddImage(ui, "dao", "Stage18/dao", {-30, 290}, {90, 170})->raycastTarget = false;
-    kit::AddImage(ui, "hou", "Stage18/hou", {170, 270}, {190, 190})->raycastTarget = false;
+    kit::AddDecoration(ui, "ji", "Stage18/ji", {-170, 270});
+    kit::AddDecoration(ui, "dao", "Stage18/dao", {-30, 290});
+    kit::AddDecoration(ui, "hou", "Stage18/hou", {170, 270});
 
     // The slots hold nothing but the tiles put into them.
     std::array<engine::Object*, 4> slots{};
     for (size_t i = 0; i < slots.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * kSlotStep;
         slots[i] =
-            kit::AddImage(ui, "slot" + std::to_string(i + 1), "Stage18/ge", {x, -60}, kSlotSize)
-                ->gameObject();
+            kit::AddImage(ui, "slot" + std::to_string(i + 1), "Stage18/ge", {x, -60})->gameObject();
     }
-    auto* stage = frame.root->AddComponent<Stage18>();
+    auto* stage = frame.Add<Stage18>();
     stage->obj1 = slots[0];
     stage->obj2 = slots[1];
     stage->obj3 = slots[2];
     stage->obj4 = slots[3];
-    stage->yesl = frame.tick;
-    stage->rong = frame.cross;
 
     for (size_t i = 0; i < kTiles.size(); ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * kTileStep;

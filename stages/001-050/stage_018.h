@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Object;
-}
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -24,18 +17,25 @@ struct MoudelStage18 {
 
 // Stage 18: character tiles tapped into four slots make an idiom. "杀", "鸡", "儆", "猴" in
 // slot order pass; any other word is a wrong try, counted at once, and the stage reloads.
-class Stage18 : public engine::Component {
+class Stage18 : public Stage<Stage18> {
 public:
     static constexpr const char* kAnswer[4] = {"杀", "鸡", "儆", "猴"};
 
     engine::Ref<engine::Object> obj1, obj2, obj3, obj4;  // the slots, in order
     engine::Ref<engine::Object> yesl;                    // the tick
     engine::Ref<engine::Object> rong;                    // the cross
-    std::string path = "Scenes/GameStage/";
+    // The stage scene prefix; the restart after a wrong word reloads the stage under it.
+    std::string path{shell::kStageScenePath};
     bool istong = true;  // the word has not been judged right yet
 
-    Stage18();
+    static constexpr Verdicts<Stage18> kVerdicts{.tick = &Stage18::yesl,
+                                                 .cross = &Stage18::rong,
+                                                 .wrong = "RongCal",
+                                                 .count = WrongCount::AtOnce,
+                                                 .then = AfterWrong::Restart};
+
     void Update() override;
+    void AfterPass() { MoudelStage18::FreeAll(); }
 
     // A wrong word was judged and the reload is on its way: the word is not judged again and
     // tiles stay where they are.
@@ -45,9 +45,6 @@ public:
     static std::string SlotText(const engine::Object* slot);
 
 private:
-    void Succed();
-    void RongCal();
-
     bool reloading_ = false;
 };
 

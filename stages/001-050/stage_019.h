@@ -1,29 +1,24 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class Object;
-}
+#include "stages/common/stage.h"
 
 namespace stages {
 
 // Stage 19: two answers to a riddle. The right one shows the answer's picture and passes; the
 // wrong one is a wrong try, counted at once, after which it can be tried again.
-class Stage19 : public engine::Component {
+class Stage19 : public Stage<Stage19> {
 public:
     engine::Ref<engine::Object> obj;   // shown by the right answer
     engine::Ref<engine::Object> yes;   // the tick
     engine::Ref<engine::Object> rong;  // the cross
 
-    Stage19();
-    void Right();
-    void Rong();
+    static constexpr Verdicts<Stage19> kVerdicts{.tick = &Stage19::yes,
+                                                 .cross = &Stage19::rong,
+                                                 .wrong = "Waite",
+                                                 .count = WrongCount::AtOnce};
 
-private:
-    void Succed();
-    void Waite();
+    void Right();
+    void Rong() { WrongVerdict(); }
 };
 
 }  // namespace stages

@@ -1,16 +1,5 @@
 #include "stages/001-050/stage_020.h"
 
-#include "core/user_data.h"
-#include "engine/object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/text.h"
-#include "shell/scene_kit.h"
-#include "stages/common/stage_contract.h"
-#include "stages/common/stage_kit.h"
-#include "stages/common/stage_registry.h"
-
 namespace stages {
 
 namespace {
@@ -39,17 +28,12 @@ void Stage20::Start() {
 
 // ---- the fridge
 
-Stage20Fridge::Stage20Fridge() {
-    RegisterMethod("Succed", &Stage20Fridge::Succed);
-    RegisterMethod("Rong", &Stage20Fridge::Rong);
-}
-
 void Stage20Fridge::OnMouseDown() {
     if (over) return;
     Swing(!open);
     if (!open && holding_) {
         over = true;
-        AnnouncePass(*this, yes.get());
+        PassVerdict();
     }
 }
 
@@ -72,16 +56,7 @@ void Stage20Fridge::Drop(Stage20Elephant& elephant) {
         return;
     }
     elephant.home.Return(*elephant.gameObject());
-    AnnounceWrong(*this, rong.get());
-}
-
-void Stage20Fridge::Succed() {
-    PassReport(*this);
-}
-
-void Stage20Fridge::Rong() {
-    WrongTryCount(*this);
-    if (rong) rong->SetActive(false);
+    WrongVerdict();
 }
 
 // ---- the elephant
@@ -116,18 +91,7 @@ void Stage20Elephant::GoInto(const engine::Object& fridgeBody) {
 
 namespace {
 
-void DescribePictures() {
-    const engine::Vec2 fridge{kFridgeSize.x * 100, kFridgeSize.y * 100};
-    kit::Placeholder("Stage20/bingxiang", {0.86f, 0.93f, 0.97f}, "冰箱里面", fridge, "rect");
-    kit::Placeholder("Stage20/men", {0.62f, 0.80f, 0.92f}, "冰箱门", fridge, "rounded");
-    kit::Placeholder("Stage20/menkai", {0.62f, 0.80f, 0.92f}, "门",
-                     {kOpenDoorWidth * 100, fridge.y}, "rounded");
-    kit::Placeholder("Stage20/daxiang", {0.60f, 0.62f, 0.68f}, "大象", {300, 240}, "circle");
-    kit::Placeholder("Stage20/di", {0.78f, 0.70f, 0.58f}, "", {720, 60}, "rect");
-}
-
 void BuildStage20(engine::Scene&) {
-    DescribePictures();
     StageFrame frame = BuildStageFrame("", {0, 2.6f, 0});
     frame.root->AddComponent<Stage20>();
     engine::Object* ui = kit::AddCanvas("Stage20Canvas", kit::kOrderStageUI);
@@ -143,18 +107,14 @@ void BuildStage20(engine::Scene&) {
     engine::Object* door =
         kit::AddSprite(nullptr, "men", "Stage20/men", kFridgeAt, kDoorOrder)->gameObject();
     kit::AddBoxCollider(door);
-    auto* fridge = door->AddComponent<Stage20Fridge>();
+    auto* fridge = frame.Add<Stage20Fridge>(door);
     fridge->body = body;
-    fridge->yes = frame.tick;
-    fridge->rong = frame.cross;
 
     engine::Object* elephant =
         kit::AddSprite(nullptr, "daxiang", "Stage20/daxiang", {-1.85f, -1.6f, 0}, kFreeOrder)
             ->gameObject();
     kit::AddBoxCollider(elephant);
-    auto* dragged = elephant->AddComponent<Stage20Elephant>();
-    dragged->camera = frame.camera;
-    dragged->fridge = fridge;
+    frame.Add<Stage20Elephant>(elephant)->fridge = fridge;
 }
 
 }  // namespace

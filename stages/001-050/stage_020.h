@@ -1,15 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "stages/common/drop_target.h"
-#include "stages/common/pointer_drag.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-class Object;
-}  // namespace engine
+#include "stages/common/stage.h"
 
 namespace stages {
 
@@ -24,7 +15,7 @@ class Stage20Elephant;
 // Stage 20's puzzle, on the fridge door: put the elephant into the fridge. The door opens and
 // shuts with a tap; the elephant fits in only through the open door, and the stage passes once
 // the door is shut on it. Dropped on the shut door, it is a wrong try.
-class Stage20Fridge : public engine::Component {
+class Stage20Fridge : public Stage<Stage20Fridge> {
 public:
     static constexpr const char* kBodyName = "bingxiang";  // the elephant's drop target
 
@@ -34,7 +25,9 @@ public:
     bool open = false;
     bool over = false;  // the door is shut on the elephant
 
-    Stage20Fridge();
+    static constexpr Verdicts<Stage20Fridge> kVerdicts{.tick = &Stage20Fridge::yes,
+                                                       .cross = &Stage20Fridge::rong};
+
     void OnMouseDown() override;  // a tap on the door
 
     // The elephant released on the fridge: in through the open door, or a wrong try.
@@ -43,8 +36,6 @@ public:
 
 private:
     void Swing(bool toOpen);
-    void Succed();
-    void Rong();
 
     bool holding_ = false;
 };
