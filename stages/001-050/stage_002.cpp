@@ -4,6 +4,8 @@ namespace stages {
 
 namespace {
 
+constexpr engine::Vec2 kHoldSize{190, 130};
+
 // Dolls that are food pass; the others are a wrong try.
 constexpr std::array<const char*, 3> kRightDolls{"Carrotwawa", "Meatwawa", "Icewawa"};
 constexpr std::array<const char*, 3> kWrongDolls{"Dirtwawa", "Colewawa", "Catwawa"};
@@ -87,14 +89,6 @@ constexpr std::array<Doll, 6> kDolls{{
 constexpr float kDollY = 250;  // machine-local, just under the lowered claw's tip
 
 // An image with a press-and-hold button and its label.
-shell::RepeatButton* AddHoldButton(engine::Object* parent, const std::string& name,
-                                   const std::string& label, engine::Vec2 pos) {
-    constexpr engine::Vec2 kSize{190, 130};
-    engine::Object* o = kit::AddImage(parent, name, "UI/button", pos, kSize)->gameObject();
-    kit::AddText(o, "Text", label, {}, kit::kButtonTextSize, kit::color::kInk, kSize);
-    return o->AddComponent<shell::RepeatButton>();
-}
-
 void BuildStage2(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 0.5f, 0});
     engine::Object* ui = kit::AddCanvas("Stage2Canvas", kit::kOrderStageUI);
@@ -125,9 +119,9 @@ void BuildStage2(engine::Scene&) {
     stage->starbtn = kit::AddButton(ui, "starbtn", "抓", {0, -330}, {190, 130});
     frame.Add<Clawevent>(lowered)->one = raised;
 
-    AddHoldButton(ui, "LeftButton", "向左", {-240, -330})
+    AddHoldButton(ui, "LeftButton", "向左", {-240, -330}, kHoldSize)
         ->onPress.AddListener(stage, &Stage2::MoveLift);
-    AddHoldButton(ui, "RightButton", "向右", {240, -330})
+    AddHoldButton(ui, "RightButton", "向右", {240, -330}, kHoldSize)
         ->onPress.AddListener(stage, &Stage2::MoveRight);
     kit::AddText(ui, "HowTo", "按住左右键移动爪子", {0, -460}, kit::kSmallSize);
 }

@@ -14,13 +14,6 @@ Stage8::Stage8() {
     RegisterMethod("Win", &Stage8::Win);
 }
 
-std::string Stage8::SlotText(const engine::Object* slot) {
-    const engine::Object* tile = slot && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
-    const engine::Object* label = tile && tile->childCount() > 0 ? tile->GetChild(0) : nullptr;
-    const engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string();
-}
-
 void Stage8::Update() {
     if (!istong || reloading_ || Moudel::set1 || Moudel::set2) return;
     const std::string first = SlotText(obj1.get());

@@ -42,7 +42,6 @@ public:
 
     // The character of the tile in a slot: the text of the first child of the slot's first
     // child; "" for an empty slot.
-    static std::string SlotText(const engine::Object* slot);
 
 private:
     void Win() { PassVerdict(); }

@@ -32,6 +32,8 @@ void Stage10::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 namespace {
 
+constexpr engine::Vec2 kHoldSize{220, 130};
+
 // Two stone pillars with a pit between them; the plank lies on the right pillar, flush with
 // its top, and bridges the pit once dragged into it. Canvas pixels.
 constexpr float kPillarTop = 0;
@@ -49,14 +51,6 @@ engine::Object* AddSolid(engine::Object* ui, const std::string& name, const std:
     engine::Object* solid = kit::AddDecoration(ui, name, sprite, pos)->gameObject();
     kit::AddBoxCollider(solid);
     return solid;
-}
-
-shell::RepeatButton* AddHoldButton(engine::Object* parent, const std::string& name,
-                                   const std::string& label, engine::Vec2 pos) {
-    constexpr engine::Vec2 kSize{220, 130};
-    engine::Object* o = kit::AddImage(parent, name, "UI/button", pos, kSize)->gameObject();
-    kit::AddText(o, "Text", label, {}, kit::kButtonTextSize, kit::color::kInk, kSize);
-    return o->AddComponent<shell::RepeatButton>();
 }
 
 void BuildStage10(engine::Scene&) {
@@ -93,9 +87,9 @@ void BuildStage10(engine::Scene&) {
 
     auto* drag = plank->AddComponent<engine::EventTrigger>();
     drag->Bind(engine::PointerEventKind::Drag, stage, &Stage10::ObjMove);
-    AddHoldButton(ui, "LeftButton", "向左走", {-200, -540})
+    AddHoldButton(ui, "LeftButton", "向左走", {-200, -540}, kHoldSize)
         ->onPress.AddListener(stage, &Stage10::HumenliftMove);
-    AddHoldButton(ui, "RightButton", "向右走", {200, -540})
+    AddHoldButton(ui, "RightButton", "向右走", {200, -540}, kHoldSize)
         ->onPress.AddListener(stage, &Stage10::HumenrightMove);
     kit::AddText(ui, "HowTo", "按住按钮走路", {0, 360}, kit::kSmallSize);
 }

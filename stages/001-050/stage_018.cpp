@@ -4,13 +4,6 @@ namespace stages {
 
 QT_REGISTER_PROCESS_RESET(&MoudelStage18::FreeAll);
 
-std::string Stage18::SlotText(const engine::Object* slot) {
-    const engine::Object* tile = slot && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
-    const engine::Object* label = tile && tile->childCount() > 0 ? tile->GetChild(0) : nullptr;
-    const engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string();
-}
-
 void Stage18::Update() {
     if (!istong || reloading_ || MoudelStage18::AnyFree()) return;
     const std::array<const engine::Object*, 4> slots{obj1.get(), obj2.get(), obj3.get(),

@@ -42,7 +42,6 @@ public:
     bool reloading() const { return reloading_; }
     // The character of the tile in a slot: the text of the first child of the slot's first
     // child; "" for a slot without a tile.
-    static std::string SlotText(const engine::Object* slot);
 
 private:
     bool reloading_ = false;

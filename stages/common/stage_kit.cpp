@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/scene_kit.h"
@@ -46,6 +47,20 @@ StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosit
 }  // namespace stages
 
 namespace stages {
+
+std::string SlotText(const engine::Object* slot) {
+    const engine::Object* tile = slot && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
+    const engine::Object* label = tile && tile->childCount() > 0 ? tile->GetChild(0) : nullptr;
+    const engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+shell::RepeatButton* AddHoldButton(engine::Object* parent, const std::string& name,
+                                   const std::string& label, engine::Vec2 pos, engine::Vec2 size) {
+    engine::Object* o = kit::AddImage(parent, name, "UI/button", pos, size)->gameObject();
+    kit::AddText(o, "Text", label, {}, kit::kButtonTextSize, kit::color::kInk, size);
+    return o->AddComponent<shell::RepeatButton>();
+}
 
 std::vector<engine::Button*> AddAnswers(engine::Object* ui, const AnswerGrid& grid,
                                         std::span<const Answer> answers) {

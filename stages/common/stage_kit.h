@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "shell/repeat_button.h"
 
 // What every stage scene starts with, on top of the shell's scene kit (kit::).
 // The play screen's top bar covers the screen above world y kHudBottom; keep a stage's
@@ -59,6 +60,14 @@ engine::Object* AddTick(engine::Object* parent, engine::Vec3 position,
                         const std::string& name = "yes");
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position,
                          const std::string& name = "rong");
+
+// The character a slot holds: the text on its first child's first child (a tile moved into the
+// slot, with its label); "" for an empty slot.
+std::string SlotText(const engine::Object* slot);
+
+// A button that reports a press held down (shell::RepeatButton), labelled like kit::AddButton.
+shell::RepeatButton* AddHoldButton(engine::Object* parent, const std::string& name,
+                                   const std::string& label, engine::Vec2 pos, engine::Vec2 size);
 
 // A grid of answer buttons on a canvas, filled row by row from the top left.
 struct AnswerGrid {

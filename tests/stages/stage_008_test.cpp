@@ -12,7 +12,7 @@ protected:
     void TapTile(const char* character) {
         ASSERT_TRUE(game->driver().Tap(std::string("tile_") + character));
     }
-    std::string Slot(const char* slot) { return Stage8::SlotText(game->Find(slot)); }
+    std::string Slot(const char* slot) { return stages::SlotText(game->Find(slot)); }
 };
 
 }  // namespace
