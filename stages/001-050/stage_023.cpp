@@ -74,13 +74,14 @@ struct Item {
     const char* name;
     const char* sprite;
     float x;
+    engine::Ref<engine::Object> Stage23::*field;  // where the person keeps it; none for the bag
 };
 
-constexpr std::array<Item, 4> kItems{{
-    {"money", "Stage23/money", -255},
-    {"zuan", "Stage23/zuan", -85},
-    {"bao", "Stage23/bao", 85},
-    {"car", "Stage23/car", 255},
+const std::array<Item, 4> kItems{{
+    {"money", "Stage23/money", -255, &Stage23::obj1},
+    {"zuan", "Stage23/zuan", -85, &Stage23::obj2},
+    {"bao", "Stage23/bao", 85, nullptr},
+    {"car", "Stage23/car", 255, &Stage23::obj3},
 }};
 
 void BuildStage23(engine::Scene&) {
@@ -105,10 +106,7 @@ void BuildStage23(engine::Scene&) {
         drag->camera = frame.camera;
         item->AddComponent<engine::EventTrigger>()->Bind(engine::PointerEventKind::Drag, drag,
                                                          &Stage23comment::Moved);
-        const std::string_view name = it.name;
-        if (name == "money") stage->obj1 = item;
-        if (name == "zuan") stage->obj2 = item;
-        if (name == "car") stage->obj3 = item;
+        if (it.field) stage->*it.field = item;
     }
 }
 
