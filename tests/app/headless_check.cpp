@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
     {
         std::ifstream dump("smoke-dump.json");
         std::string json((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
-        Check(json.size() > 2 && json.front() == '[' &&
+        Check(json.find("\"origin\": \"top-left\"") != std::string::npos &&
                   json.find("\"components\"") != std::string::npos,
-              "the dump lists the objects");
+              "the dump lists the objects and names its frame");
     }
     Check(fs::exists("data"), "the data folder is made");
 
