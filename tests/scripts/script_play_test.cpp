@@ -25,12 +25,16 @@ harness::Options QuittingHost() {
 
 }  // namespace
 
+// In a text field Space types a space (elsewhere it shakes the phone).
 TEST(ScriptPlay, BackspaceCorrectsATypedAnswerAndEnterConfirmsIt) {
     harness::Game game;
     ASSERT_TRUE(game.EnterStage(15));
     EXPECT_EQ(Play(game,
                    "tap input\n"
                    "type 86\n"
+                   "key Space\n"
+                   "expect-text input \"86 \"\n"
+                   "key Backspace\n"
                    "key Backspace\n"
                    "type 7\n"
                    "expect-text input 87\n"
