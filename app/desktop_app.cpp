@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/desktop_keys.h"
 #include "app/driver/driver.h"
 #include "app/game_boot.h"
 #include "app/script_runner.h"
@@ -12,13 +13,10 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/render/draw_source.h"
 #include "engine/resources.h"
 #include "engine/services.h"
-#include "engine/ui/pointer_events.h"
-#include "engine/ui/ui_events.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/help_overlay.h"
@@ -40,19 +38,14 @@ DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {}
 DesktopApp::~DesktopApp() = default;
 
 bool DesktopApp::Start() {
-    engine::Engine& eng = engine::Engine::Get();
     sdl_ = std::make_unique<platform::SdlSession>();
-    if (options_.seed) eng.services().random().Seed(*options_.seed);
-
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
-    if (ec) {
+    dataDirMade_ = !ec;
+    if (ec)
         engine::log::Error("cannot make the data folder '{}' ({}); nothing will be saved", dataDir_,
                            ec.message());
-    } else {
-        eng.prefs().Open((std::filesystem::path(dataDir_) / "prefs.json").string());
-    }
 
     fonts_ = std::make_unique<platform::FontSet>(options_.font);
     if (!options_.headless) {
@@ -63,7 +56,18 @@ bool DesktopApp::Start() {
                          "--headless runs without one\n";
             return false;
         }
-        input_ = std::make_unique<platform::InputMapper>(eng.input());
+    }
+    StartProcess();
+    return true;
+}
+
+void DesktopApp::StartProcess() {
+    engine::Engine& eng = engine::Engine::Get();
+    if (options_.seed) eng.services().random().Seed(*options_.seed);
+    if (dataDirMade_) eng.prefs().Open((std::filesystem::path(dataDir_) / "prefs.json").string());
+    // Scripts press keys through the mapper even without a window.
+    input_ = std::make_unique<platform::InputMapper>(eng.input());
+    if (window_) {
         if (auto audio = platform::SdlAudioOutput::Open(eng.resources().root() / "audio")) {
             audio->onClipLength = [](const std::string& clip, double seconds) {
                 engine::Engine::Get().audio().SetClipLength(clip, seconds);
@@ -73,16 +77,27 @@ bool DesktopApp::Start() {
         }
     }
     BootGame(options_);
-    return true;
+}
+
+void DesktopApp::EndProcess() {
+    engine::Engine& eng = engine::Engine::Get();
+    eng.Quit();
+    // The mixer goes before SDL itself does, and the mapper with the engine's input.
+    eng.audio().SetOutput(nullptr);
+    input_.reset();
+}
+
+void DesktopApp::Relaunch() {
+    engine::log::Info("relaunching the game on '{}'", dataDir_);
+    EndProcess();
+    ResetGame();
+    StartProcess();
 }
 
 void DesktopApp::Finish() {
-    engine::Engine& eng = engine::Engine::Get();
     if (!options_.screenshot.empty() && !closed_) WriteScreenshot(options_.screenshot);
-    eng.Quit();
-    // The mixer and the fonts go before SDL itself does.
-    eng.audio().SetOutput(nullptr);
-    input_.reset();
+    EndProcess();
+    // The fonts go before SDL itself does.
     offscreen_.reset();
     window_.reset();
     fonts_.reset();
@@ -116,14 +131,15 @@ int DesktopApp::RunHeadless() {
 int DesktopApp::RunScript() {
     driver::Driver d;
     d.screenshot = [this](const std::string& file) { return WriteScreenshot(file); };
+    d.beforeFrame = [this] { PrepareFrame(*input_); };
     d.afterFrame = [this, &d] {
-        if (engine::Engine::Get().quitRequested()) return false;
         if (FrameLimitReached(d.framesStepped())) return false;
         return window_ ? ShowFrame() : true;
     };
+    d.keyboard = [this](driver::Key key, bool down) { Obey(SendKey(*input_, key, down)); };
+    d.relaunch = [this] { Relaunch(); };
     int status = RunScriptFile(options_.script, d, std::cerr);
-    // The game quitting or the frame limit ends a script early but well; the player closing
-    // the window does not.
+    // The frame limit ends a script early but well; the player closing the window does not.
     if (status == kScriptStopped) status = closed_ ? 1 : 0;
     return status;
 }
@@ -136,8 +152,7 @@ int DesktopApp::RunInteractive() {
     while (!eng.quitRequested() && !FrameLimitReached(frames)) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!HandleEvents()) break;
-        input_->SetTextEntry(TextFieldFocused());
-        input_->Tick();
+        PrepareFrame(*input_);
         double dt = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
         last = frameStart;
         eng.Step(std::min(dt, kLongestFrame));
@@ -158,22 +173,29 @@ int DesktopApp::RunInteractive() {
 bool DesktopApp::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        switch (input_->Handle(e, window_->inputMapping())) {
-            case platform::AppCommand::Quit:
-                closed_ = true;
-                return false;
-            case platform::AppCommand::ToggleHelp:
-                help_ = !help_;
-                break;
-            case platform::AppCommand::Screenshot:
-                WriteScreenshot(options_.screenshot.empty() ? NextScreenshotName()
-                                                            : options_.screenshot);
-                break;
-            case platform::AppCommand::None:
-                break;
+        platform::AppCommand command = input_->Handle(e, window_->inputMapping());
+        if (command == platform::AppCommand::Quit) {
+            closed_ = true;
+            return false;
         }
+        Obey(command);
     }
     return true;
+}
+
+void DesktopApp::Obey(platform::AppCommand command) {
+    switch (command) {
+        case platform::AppCommand::ToggleHelp:
+            help_ = !help_;
+            break;
+        case platform::AppCommand::Screenshot:
+            WriteScreenshot(options_.screenshot.empty() ? NextScreenshotName()
+                                                        : options_.screenshot);
+            break;
+        case platform::AppCommand::Quit:
+        case platform::AppCommand::None:
+            break;
+    }
 }
 
 bool DesktopApp::ShowFrame() {
@@ -182,15 +204,6 @@ bool DesktopApp::ShowFrame() {
     if (help_) overlay = platform::HelpOverlay();
     window_->Present(engine::BuildDrawList(), help_ ? &overlay : nullptr);
     return true;
-}
-
-bool DesktopApp::TextFieldFocused() const {
-    engine::Object* selected = engine::Engine::Get().ui().selected();
-    if (!selected) return false;
-    for (const auto& c : selected->components())
-        if (dynamic_cast<engine::TextInputHandler*>(c.get()) && c->isActiveAndEnabled())
-            return true;
-    return false;
 }
 
 std::string DesktopApp::NextScreenshotName() {

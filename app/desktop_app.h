@@ -14,6 +14,7 @@ class FontSet;
 class GameWindow;
 class OffscreenRenderer;
 class InputMapper;
+enum class AppCommand;
 }  // namespace platform
 
 namespace app {
@@ -37,13 +38,20 @@ public:
 private:
     bool Start();
     void Finish();
+    // What lives as long as the game's process: the preference store, the input mapper, the
+    // sound and the game. Ending it quits as a quit does, saving.
+    void StartProcess();
+    void EndProcess();
+    // Quits and boots the game again on the same data folder, in the same window.
+    void Relaunch();
     int RunInteractive();
     int RunHeadless();
     int RunScript();
     // Shows the frame and handles the window's events; false once the player closed it.
     bool ShowFrame();
     bool HandleEvents();
-    bool TextFieldFocused() const;
+    // Does what a key asked of the app (the key list, a screenshot).
+    void Obey(platform::AppCommand command);
     std::string NextScreenshotName();
     bool FrameLimitReached(long frames) const;
 
@@ -54,6 +62,7 @@ private:
     std::unique_ptr<platform::OffscreenRenderer> offscreen_;
     std::unique_ptr<platform::InputMapper> input_;
     std::string dataDir_;
+    bool dataDirMade_ = false;
     bool help_ = false;
     bool closed_ = false;
     int shots_ = 0;

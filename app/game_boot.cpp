@@ -31,4 +31,12 @@ void BootGame(const AppOptions& options) {
 #endif
 }
 
+void ResetGame() {
+#ifdef QT_GAME_BOOT
+    game::ResetProcess();
+#else
+    engine::Engine::Reset();
+#endif
+}
+
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/driver/screen_frame.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/collider2d.h"
@@ -55,23 +56,16 @@ bool MatchesPath(const Object& o, const std::vector<std::string_view>& parts) {
     return true;
 }
 
-Rect Bounds(const Vec2* points, int n) {
-    return engine::BoundsOf(points, n);
-}
-
-std::optional<engine::Rect> WorldRectOnScreen(engine::Rect world) {
-    Vec2 a = engine::Camera::WorldToScreen(engine::Vec3(world.x, world.y)).xy();
-    Vec2 b =
-        engine::Camera::WorldToScreen(engine::Vec3(world.x + world.width, world.y + world.height))
-            .xy();
-    Vec2 pts[2] = {a, b};
-    return Bounds(pts, 2);
+Rect WorldRectOnScreen(engine::Rect world) {
+    Vec2 corners[2] = {WorldToShot(engine::Vec3(world.x, world.y)),
+                       WorldToShot(engine::Vec3(world.x + world.width, world.y + world.height))};
+    return engine::BoundsOf(corners, 2);
 }
 
 // How surely a tap at the object's centre reaches it: 2 when the hit lands on it or inside it,
 // 1 when on an ancestor (the tap still reaches the object's surroundings), 0 otherwise.
 int Reach(const Object& o) {
-    Vec2 p = ScreenPoint(o);
+    Vec2 p = ToEngine(ScreenPoint(o));
     engine::Engine& eng = engine::Engine::Get();
     const Object* hit = nullptr;
     if (engine::Graphic* g = eng.ui().RaycastTop(p)) {
@@ -150,9 +144,9 @@ std::optional<engine::Rect> ScreenRect(const Object& o) {
         const engine::Canvas* canvas = o.GetComponentInParent<engine::Canvas>(true);
         Vec2 screen[4];
         for (int i = 0; i < 4; ++i)
-            screen[i] = canvas ? canvas->WorldToScreen(world[i], engine::UICamera())
-                               : engine::Camera::WorldToScreen(world[i]).xy();
-        return Bounds(screen, 4);
+            screen[i] = ToShot(canvas ? canvas->WorldToScreen(world[i], engine::UICamera())
+                                      : engine::Camera::WorldToScreen(world[i]).xy());
+        return engine::BoundsOf(screen, 4);
     }
     if (const auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite())
         return WorldRectOnScreen(sprite->bounds());
@@ -163,7 +157,7 @@ std::optional<engine::Rect> ScreenRect(const Object& o) {
 
 Vec2 ScreenPoint(const Object& o) {
     if (std::optional<engine::Rect> r = ScreenRect(o)) return r->center();
-    return engine::Camera::WorldToScreen(o.transform().position()).xy();
+    return WorldToShot(o.transform().position());
 }
 
 std::optional<std::string> TextOf(const Object& o) {
@@ -196,7 +190,7 @@ std::vector<std::string> ComponentNames(const Object& o) {
 }
 
 nlohmann::json DumpObjects() {
-    nlohmann::json out = nlohmann::json::array();
+    nlohmann::json objects = nlohmann::json::array();
     for (Object* o : ActiveObjects()) {
         nlohmann::json j;
         j["scene"] = o->scene() ? o->scene()->name() : "";
@@ -214,9 +208,14 @@ nlohmann::json DumpObjects() {
             sprite = renderer->sprite();
         if (sprite) j["sprite"] = sprite->path;
         j["components"] = ComponentNames(*o);
-        out.push_back(std::move(j));
+        objects.push_back(std::move(j));
     }
-    return out;
+    nlohmann::json frame = {{"name", kFrameName},
+                            {"origin", "top-left"},
+                            {"width", engine::kScreenWidth},
+                            {"height", engine::kScreenHeight},
+                            {"about", kFrameDescription}};
+    return {{"frame", std::move(frame)}, {"objects", std::move(objects)}};
 }
 
 }  // namespace driver

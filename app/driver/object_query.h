@@ -13,7 +13,8 @@ class Object;
 }
 
 // Reading the running game as a player sees it: which objects are on screen, where, and what
-// they read. No SDL here: the script runner and the test harness both use it.
+// they read. Points and rectangles are in the screenshot's frame (screen_frame.h). No SDL here:
+// the script runner and the test harness both use it.
 namespace driver {
 
 // Every active object of the loaded scenes, depth-first in scene and hierarchy order.
@@ -28,9 +29,10 @@ std::vector<engine::Object*> FindAllMatching(std::string_view query);
 engine::Object* Topmost(const std::vector<engine::Object*>& candidates);
 
 // The point a player would touch: the centre of its UI rectangle, else of its sprite, else of
-// its collider, else its position, in screen pixels through the main camera.
+// its collider, else its position, through the main camera.
 engine::Vec2 ScreenPoint(const engine::Object& object);
-// Its extent on screen, when it has a UI rectangle, a sprite or a collider.
+// Its extent on screen (x, y the top-left corner), when it has a UI rectangle, a sprite or a
+// collider.
 std::optional<engine::Rect> ScreenRect(const engine::Object& object);
 
 // What the object reads: its Text, TextMesh or InputField; nullopt when it shows no text.
@@ -40,8 +42,8 @@ std::string PathOf(const engine::Object& object);
 // Class names of its components, namespaces left out.
 std::vector<std::string> ComponentNames(const engine::Object& object);
 
-// Every active object: scene, path, name, world position, screen rectangle, text, sprite and
-// component class names.
+// {"frame": the frame its rectangles use, "objects": every active object with its scene,
+// path, name, world position, screen rectangle, text, sprite and component class names}.
 nlohmann::json DumpObjects();
 
 }  // namespace driver

@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
     {
         std::ifstream dump("smoke-dump.json");
         std::string json((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
-        Check(json.size() > 2 && json.front() == '[' &&
+        Check(json.find("\"origin\": \"top-left\"") != std::string::npos &&
                   json.find("\"components\"") != std::string::npos,
-              "the dump lists the objects");
+              "the dump lists the objects and names its frame");
     }
     Check(fs::exists("data"), "the data folder is made");
 
@@ -105,8 +105,49 @@ int main(int argc, char** argv) {
     Check(status == 1 && err.find("unknown.script:2: unknown command 'fly'") != std::string::npos,
           "an unknown command exits with 1 and says so");
 
+    {
+        std::ofstream keys("keys.script");
+        keys << "frames 5\nkey F12\nkey F1\nframes 2\n";
+    }
+    status = Run(common + " --script keys.script", err);
+    Check(status == 0, "a script presses keys (status " + std::to_string(status) + ")");
+    CheckPng("data/screenshots/shot-1.png");
+
+    // The music setting is stored when the game quits: the relaunched game finds it.
+    {
+        std::ofstream relaunch("relaunch.script");
+        relaunch << "wait 3\ntap SetButton\nwait 0.5\ntap MusicToggle\nrelaunch\n"
+                    "wait 3\ntap SetButton\nwait 0.5\nexpect-active MusicToggleMuted\n";
+    }
+    status = Run(Quote(game) + " --headless --no-host --seed 7 --data-dir relaunched" +
+                     " --script relaunch.script",
+                 err);
+    Check(status == 0, "a relaunch quits, saving, and boots on the same data folder (status " +
+                           std::to_string(status) + ")");
+    if (status != 0) std::cout << err;
+
+    // With the desktop's host, Back on the home screen quits the game.
+    const std::string withHost = Quote(game) + " --headless --seed 7 --data-dir data";
+    {
+        std::ofstream quit("quits.script");
+        quit << "wait 3\nkey Escape\nwait 1\n";
+        std::ofstream expected("quits-expected.script");
+        expected << "wait 3\nkey Escape\nwait 1\nquit\n";
+    }
+    status = Run(withHost + " --script quits.script", err);
+    Check(status == 1 && err.find("quits.script:2: the game quit here") != std::string::npos,
+          "a game that quits before the script's end fails it and names the line");
+    status = Run(withHost + " --script quits-expected.script", err);
+    Check(status == 0, "unless the script ends with quit (status " + std::to_string(status) + ")");
+
     status = Run(common + " --frames 3", err);
     Check(status == 0, "a plain headless run of a few frames ends well");
+    std::string out;
+    status = Run(Quote(game) + " --help > help.txt", out);
+    std::ifstream helpFile("help.txt");
+    std::string help((std::istreambuf_iterator<char>(helpFile)), std::istreambuf_iterator<char>());
+    Check(status == 0 && help.find("origin at the top left") != std::string::npos,
+          "--help names the frame of a script's points");
     status = Run(Quote(game) + " --frames many", err);
     Check(status == 2 && err.find("--frames") != std::string::npos, "a bad option is explained");
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/driver/driver.h"
+#include "app/driver/screen_frame.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -13,8 +16,22 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+// Where the first finger is in every frame it is down, and where it lifted, in the driver's
+// frame.
+class FingerTrail : public engine::Component {
+public:
+    std::vector<engine::Vec2> down;
+    std::vector<engine::Vec2> lifts;
+    void Update() override {
+        const engine::Input& in = engine::Engine::Get().input();
+        if (in.pointerHeld()) down.push_back(driver::ToShot(in.pointerPosition()));
+        if (in.pointerReleased()) lifts.push_back(driver::ToShot(in.pointerPosition()));
+    }
+};
+
 // A fresh engine with a camera at the origin and one full-screen canvas, where a canvas pixel
-// is a screen pixel and the canvas origin is the screen's centre.
+// is a screen pixel and the canvas origin is the screen's centre. S(x, y) is where canvas point
+// (x, y) (y up) stands in the driver's frame, the screenshot's (origin top left, y down).
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,7 +43,7 @@ protected:
     }
     void TearDown() override { engine::Engine::Reset(); }
 
-    static engine::Vec2 S(float x, float y) { return {360 + x, 640 + y}; }
+    static engine::Vec2 S(float x, float y) { return {360 + x, 640 - y}; }
 
     engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vec2 at,
                         engine::Vec2 size = {120, 80}) {

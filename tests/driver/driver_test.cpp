@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/driver/gestures.h"
+#include "app/driver/keys.h"
 #include "app/driver/object_query.h"
 #include "driver_fixture.h"
 #include "engine/input.h"
@@ -42,6 +43,7 @@ public:
 // Reads the sensors and fingers every frame.
 class SensorWatch : public engine::Component {
 public:
+    std::vector<float> ys;  // one reading a frame
     float highestY = -10;
     int mostFingers = 0;
     float widest = 0, narrowest = 1e9f;
@@ -49,7 +51,8 @@ public:
     SensorWatch() { RegisterMessage("OnHostResult", &SensorWatch::OnHostResult); }
     void OnHostResult(const std::string& json) { received = json; }
     void Update() override {
-        highestY = std::max(highestY, engine::Engine::Get().services().acceleration().y);
+        ys.push_back(engine::Engine::Get().services().acceleration().y);
+        highestY = std::max(highestY, ys.back());
         const engine::Input& in = engine::Engine::Get().input();
         mostFingers = std::max(mostFingers, in.touchCount());
         if (in.touchCount() == 2) {
@@ -116,19 +119,20 @@ TEST_F(DriverTest, DragGoesFromOneObjectToAnotherOverSeveralFrames) {
 
     ASSERT_TRUE(d.Drag("Knob", "Target")) << d.lastError();
     EXPECT_EQ(rec->events, (std::vector<std::string>{"begin", "drag", "end"}));
-    EXPECT_EQ(rec->last, S(200, 300));
+    EXPECT_EQ(driver::ToShot(rec->last), S(200, 300));
     EXPECT_GE(d.framesStepped() - before, driver::Driver::kDragFrames);
 
     rec->events.clear();
     d.DragPath({S(-200, -200), S(0, -200), S(0, 0)});
     EXPECT_EQ(rec->events, (std::vector<std::string>{"begin", "drag", "end"}));
-    EXPECT_EQ(rec->last, S(0, 0));
+    EXPECT_EQ(driver::ToShot(rec->last), S(0, 0));
     EXPECT_FALSE(d.Drag("Knob", "Nowhere"));
 }
 
 TEST_F(DriverTest, ExpectationsSayWhatWasSeen) {
     Object* title = Box("Title", nullptr, {0, 400});
-    title->AddComponent<engine::Text>()->text = "第一关";
+    auto* text = title->AddComponent<engine::Text>();
+    text->text = "第一关";
     d.Frames(1);
 
     EXPECT_TRUE(d.ExpectActive("Title"));
@@ -137,9 +141,20 @@ TEST_F(DriverTest, ExpectationsSayWhatWasSeen) {
     EXPECT_EQ(d.lastError(), "'Title' reads \"第一关\", expected \"第二关\"");
     EXPECT_FALSE(d.ExpectText("Canvas", "x"));
     EXPECT_EQ(d.lastError(), "'Canvas' shows no text");
+    EXPECT_TRUE(d.ExpectInactive("Subtitle"));
+    EXPECT_FALSE(d.ExpectInactive("Title"));
+    EXPECT_EQ(d.lastError(), "'Title' is active (Canvas/Title)");
+
+    text->text = "第一行\n第二行";
+    EXPECT_TRUE(d.ExpectText("Title", "第一行\n第二行"));
+    EXPECT_FALSE(d.ExpectText("Title", "第一行"));
+    EXPECT_EQ(d.lastError(), "'Title' reads \"第一行\\n第二行\", expected \"第一行\"")
+        << "a line break is shown as a script writes it";
+
     title->SetActive(false);
     EXPECT_FALSE(d.ExpectActive("Title"));
     EXPECT_EQ(d.lastError(), "no active object 'Title'");
+    EXPECT_TRUE(d.ExpectInactive("Title"));
 }
 
 TEST_F(DriverTest, WorldObjectsAreTouchedWhereTheCameraShowsThem) {
@@ -184,7 +199,7 @@ TEST_F(DriverTest, ShakeTiltAndPinchReachTheSensorsAndFingers) {
     EXPECT_EQ(watch->received, R"({"code":200})");
 }
 
-TEST_F(DriverTest, DumpListsWhatAPlayerSees) {
+TEST_F(DriverTest, DumpListsWhatAPlayerSeesInTheScreenshotsFrame) {
     int clicks = 0;
     MakeButton("Go", "出发", {0, 200}, &clicks);
     Object* hidden = Box("Hidden", nullptr, {0, 0});
@@ -192,8 +207,11 @@ TEST_F(DriverTest, DumpListsWhatAPlayerSees) {
     d.Frames(1);
 
     nlohmann::json dump = d.Dump();
+    EXPECT_EQ(dump["frame"]["origin"], "top-left");
+    EXPECT_EQ(dump["frame"]["width"], 720);
+    EXPECT_EQ(dump["frame"]["height"], 1280);
     const nlohmann::json* go = nullptr;
-    for (const auto& o : dump) {
+    for (const auto& o : dump["objects"]) {
         EXPECT_NE(o["name"], "Hidden");
         if (o["name"] == "Go") go = &o;
         if (o["name"] == "GoLabel") {
@@ -203,8 +221,119 @@ TEST_F(DriverTest, DumpListsWhatAPlayerSees) {
     ASSERT_NE(go, nullptr);
     EXPECT_EQ((*go)["path"], "Canvas/Go");
     EXPECT_EQ((*go)["components"], (std::vector<std::string>{"Image", "Button"}));
+    // 120 × 80 about the canvas point (0, 200), which is 200 above the screen's centre.
     EXPECT_FLOAT_EQ((*go)["screenRect"]["x"].get<float>(), 300);
-    EXPECT_FLOAT_EQ((*go)["screenRect"]["y"].get<float>(), 800);
+    EXPECT_FLOAT_EQ((*go)["screenRect"]["y"].get<float>(), 400) << "its top edge";
+    EXPECT_FLOAT_EQ((*go)["screenRect"]["height"].get<float>(), 80);
+}
+
+TEST_F(DriverTest, PointsCountFromTheTopLeftAsInTheScreenshot) {
+    int top = 0, bottom = 0;
+    MakeButton("Top", "上", {0, 500}, &top);
+    MakeButton("Bottom", "下", {0, -500}, &bottom);
+    auto* trail = Object::Create("Trail")->AddComponent<FingerTrail>();
+    d.Frames(1);
+
+    EXPECT_EQ(d.PointOf("Top"), Vec2(360, 140));
+    d.Tap({360, 140});
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(bottom, 0);
+    d.Press({100, 1200});
+    EXPECT_EQ(engine::Engine::Get().input().pointerPosition(), Vec2(100, 80))
+        << "the engine counts from the bottom";
+    d.Release();
+    EXPECT_EQ(trail->lifts.back(), Vec2(100, 1200));
+}
+
+TEST_F(DriverTest, AFlickLiftsWhileMovingAtItsSpeedWhereADragRestsFirst) {
+    auto* trail = Object::Create("Trail")->AddComponent<FingerTrail>();
+    d.Frames(1);
+
+    d.Flick({100, 1000}, {100, 800}, 3000);  // 50 pixels a frame
+    EXPECT_EQ(trail->down, (std::vector<Vec2>{{100, 1000}, {100, 950}, {100, 900}, {100, 850},
+                                              {100, 800}}));
+    EXPECT_EQ(trail->lifts, std::vector<Vec2>{Vec2(100, 800)}) << "lifted the frame after";
+
+    trail->down.clear();
+    d.Flick({100, 1000}, {100, 800}, 600);
+    EXPECT_EQ(trail->down.size(), 21u) << "ten pixels a frame";
+    trail->down.clear();
+    d.Drag({100, 1000}, {100, 800});
+    ASSERT_GE(trail->down.size(), 3u);
+    EXPECT_EQ(trail->down[trail->down.size() - 2], Vec2(100, 800)) << "a drag rests at its end";
+}
+
+TEST_F(DriverTest, ATiltTurnsEvenlyOverItsTime) {
+    auto* watch = Object::Create("Watch")->AddComponent<SensorWatch>();
+    d.Tilt(driver::kUpright);
+    watch->ys.clear();
+
+    d.Tilt({0, 1, 0}, 0.5);
+    ASSERT_EQ(watch->ys.size(), 30u);
+    for (size_t i = 1; i < watch->ys.size(); ++i)
+        EXPECT_NEAR(watch->ys[i] - watch->ys[i - 1], 2.0f / 30, 1e-4f) << i;
+    EXPECT_FLOAT_EQ(watch->ys.back(), 1);
+    d.Tilt(driver::kUpright);
+    EXPECT_FLOAT_EQ(watch->ys.back(), -1) << "without a time, at once";
+}
+
+TEST_F(DriverTest, AKeyGoesDownAndUpThroughTheKeyboardAfterItsTime) {
+    EXPECT_FALSE(d.PressKey(driver::Key::Enter));
+    EXPECT_EQ(d.lastError(), "this run has no keyboard");
+
+    std::vector<std::string> sent;
+    int framesPrepared = 0;
+    d.keyboard = [&](driver::Key key, bool down) {
+        sent.push_back(std::string(driver::NameOf(key)) + (down ? " down at " : " up at ") +
+                       std::to_string(d.framesStepped()));
+    };
+    d.beforeFrame = [&] { ++framesPrepared; };
+    ASSERT_TRUE(d.PressKey(driver::Key::Left, 0.5));
+    ASSERT_TRUE(d.PressKey(driver::Key::F12));
+    EXPECT_EQ(sent, (std::vector<std::string>{"Left down at 0", "Left up at 30", "F12 down at 31",
+                                              "F12 up at 32"}));
+    EXPECT_EQ(framesPrepared, 33) << "before every frame";
+}
+
+TEST(DriverKeys, AreNamedAsOnTheKeyboardCaseAside) {
+    EXPECT_EQ(driver::KeyNamed("Enter"), driver::Key::Enter);
+    EXPECT_EQ(driver::KeyNamed("escape"), driver::Key::Escape);
+    EXPECT_EQ(driver::KeyNamed("f12"), driver::Key::F12);
+    EXPECT_EQ(driver::KeyNamed("Tab"), std::nullopt);
+    EXPECT_EQ(driver::KeyNamed(""), std::nullopt);
+    EXPECT_EQ(driver::KeyNames(),
+              "Enter, Backspace, Escape, Home, Left, Right, Up, Down, Space, F1, F12");
+}
+
+TEST_F(DriverTest, TheGameQuittingStopsTheRunUntilItIsRelaunched) {
+    struct Quitter : engine::Component {
+        int frames = 0;
+        void Update() override {
+            if (++frames == 3) engine::Engine::Get().RequestQuit();
+        }
+    };
+    Object::Create("Quitter")->AddComponent<Quitter>();
+    d.Press(S(0, 0));
+    d.Frames(10);
+    EXPECT_EQ(d.framesStepped(), 3);
+    EXPECT_FALSE(d.running());
+    EXPECT_TRUE(d.gameQuit());
+
+    EXPECT_FALSE(d.Relaunch());
+    EXPECT_EQ(d.lastError(), "this run cannot relaunch the game");
+    int relaunches = 0;
+    d.relaunch = [&relaunches] {
+        ++relaunches;
+        engine::Engine::Reset();
+    };
+    ASSERT_TRUE(d.Relaunch());
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_TRUE(d.running());
+    EXPECT_FALSE(d.gameQuit());
+    d.Release();  // the finger went with the old game: nothing to lift
+    d.Frames(2);
+    EXPECT_EQ(d.framesStepped(), 5);
+    EXPECT_FALSE(engine::Engine::Get().input().pointerReleased());
 }
 
 TEST_F(DriverTest, AStoppedRunStepsNoMore) {

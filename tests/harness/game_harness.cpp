@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "app/desktop_keys.h"
 #include "app/driver/object_query.h"
+#include "app/script_runner.h"
 #include "core/audio_manager.h"
 #include "core/user_data.h"
 #include "core/user_pref_key.h"
@@ -44,6 +46,9 @@ engine::Engine& Eng() {
 
 Game::Game(Options options) : options_(std::move(options)), dir_(FreshDataDir()) {
     engine::log::SetConsoleLevel(engine::log::Level::Warning);
+    driver_.beforeFrame = [this] { app::PrepareFrame(*keys_); };
+    driver_.keyboard = [this](driver::Key key, bool down) { app::SendKey(*keys_, key, down); };
+    driver_.relaunch = [this] { Restart(/*quitFirst=*/true); };
     StartProcess();
 }
 
@@ -55,6 +60,7 @@ Game::~Game() {
 
 void Game::StartProcess() {
     game::ResetProcess();
+    keys_ = std::make_unique<platform::InputMapper>(Eng().input());
     Eng().prefs().Open(prefsFile().string());
     game::BootOptions boot;
     boot.desktopHost = options_.desktopHost;
@@ -67,7 +73,7 @@ void Game::StartProcess() {
         host_ = recording.get();
         Eng().host().Attach(std::move(recording));
     }
-    driver_ = driver::Driver();
+    driver_.Rebooted();
     if (options_.afterBoot) options_.afterBoot();
 }
 
@@ -112,7 +118,11 @@ bool Game::EnterStage(int stage, core::PatternNumber mode) {
 }
 
 void Game::HostResult(const std::string& json) {
-    driver_.DeliverHost("SDK", "AndroidSdkResult", json);
+    driver_.DeliverHost(app::kHostObject, app::kHostMethod, json);
+}
+
+int Game::RunScript(const std::string& script, std::ostream& err) {
+    return app::RunScript(script, driver_, err);
 }
 
 engine::Object* Game::Find(std::string_view query) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ class Object;
 class Prefs;
 class RecordingAudioOutput;
 }  // namespace engine
+namespace platform {
+class InputMapper;
+}
 
 // The whole game, headless, for tests: booted from its first scene on a temporary preference
 // file, played through driver::Driver as a player would, and read back the way a player sees it.
+// The driver has what the app gives it: the desktop keyboard through the desktop's input mapper
+// (F1 and F12 do nothing here: there is no window and no screen), and relaunch as Restart(true).
 namespace harness {
 
 struct Options {
@@ -41,7 +47,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // ---- playing: taps, drags, holds, keys, tilts, shakes, pinches, text, host messages
+    // ---- playing: taps, drags, flicks, holds, keys, tilts, shakes, pinches, text, host
+    // messages; points in the screenshot's frame (app/driver/screen_frame.h)
     driver::Driver& driver() { return driver_; }
     driver::Driver* operator->() { return &driver_; }
     void Frames(int n) { driver_.Frames(n); }
@@ -57,6 +64,9 @@ public:
     bool EnterStage(int stage, core::PatternNumber mode = core::PatternNumber::Puzzle);
     // A host result of a rewarded video or an interstitial, as the phone's activity sends it.
     void HostResult(const std::string& json);
+    // Plays a script of player commands (app/script_runner.h) on this game; its status, and
+    // its failures on `err`.
+    int RunScript(const std::string& script, std::ostream& err);
 
     // ---- what the player sees
     engine::Object* Find(std::string_view query);  // active objects only, null when none
@@ -94,7 +104,8 @@ private:
     Options options_;
     std::filesystem::path dir_;
     driver::Driver driver_;
-    engine::RecordingHost* host_ = nullptr;  // owned by the engine's host bridge
+    std::unique_ptr<platform::InputMapper> keys_;  // on the current engine's input
+    engine::RecordingHost* host_ = nullptr;        // owned by the engine's host bridge
 };
 
 }  // namespace harness

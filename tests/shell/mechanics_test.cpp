@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/driver/driver.h"
+#include "app/driver/screen_frame.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override { game::ResetProcess(); }
 
-    static Vec2 Screen(Vec3 world) { return engine::Camera::WorldToScreen(world).xy(); }
+    static Vec2 Screen(Vec3 world) { return driver::WorldToShot(world); }
     // A world piece with a sprite and a collider, carrying component T.
     template <class T>
     T* AddPiece(const std::string& name, Vec3 at, bool trigger = false) {

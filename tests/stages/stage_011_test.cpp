@@ -93,7 +93,7 @@ TEST_F(Stage11Play, TakingAWeightOffClosesTheGapItLeaves) {
 
 TEST_F(Stage11Play, AFullPanRefusesAWeightAndADropOnNothingGoesBackToTheShelf) {
     const engine::Vec3 home = game->WorldPosition("6");
-    game->driver().Drag(game->ScreenPoint("6"), game->ScreenPoint("6") + engine::Vec2{-150, 200});
+    game->driver().Drag(game->ScreenPoint("6"), game->ScreenPoint("6") + engine::Vec2{-150, -200});
     game->Frames(2);
     EXPECT_EQ(ParentName("6"), "shelf");
     EXPECT_LT(engine::Vec3::Distance(game->WorldPosition("6"), home), 1e-3f);

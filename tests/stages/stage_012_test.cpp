@@ -17,7 +17,7 @@ TEST_F(Stage12Play, AFlickThrowsTheBallTheCatChasesItAndTheStagePasses) {
     const engine::Vec3 ballHome = game->WorldPosition("q");
     const engine::Vec3 catHome = game->WorldPosition("cat");
     // More than 0.6 units (60 pixels) in the very first frame of the drag.
-    Flick("q", {0, 90});
+    Flick("q", {0, -90});
     EXPECT_GT(game->WorldPosition("q").y, ballHome.y + 5) << "the ball flies off upwards";
     EXPECT_FALSE(game->IsActive("rong")) << "a flick is no wrong try";
     game->Seconds(1);
@@ -36,7 +36,7 @@ TEST_F(Stage12Play, ASlowDragLetGoIsAWrongTryThatPutsTheBallBack) {
         Enter(12, mode);
         const engine::Vec3 ballHome = game->WorldPosition("q");
         const engine::Vec2 from = game->ScreenPoint("q");
-        game->driver().Drag(from, from + engine::Vec2{200, 150});  // a few pixels a frame
+        game->driver().Drag(from, from + engine::Vec2{200, -150});  // a few pixels a frame
         EXPECT_TRUE(game->IsActive("rong"));
         EXPECT_EQ(game->SoundsStarted("fail"), 1);
         EXPECT_GT(engine::Vec3::Distance(game->WorldPosition("q"), ballHome), 2.0f);

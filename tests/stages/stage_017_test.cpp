@@ -171,7 +171,7 @@ TEST_F(Stage17Play, ASwapWithoutARunIsUndoneAndALoneReleaseGoesHome) {
         EXPECT_TRUE(RowInOrder());
     }
     // Released over the empty ground below the row, touching nothing.
-    const engine::Vec2 below = PlacePoint(12) + engine::Vec2{0, -200};
+    const engine::Vec2 below = PlacePoint(12) + engine::Vec2{0, 200};
     game->driver().Drag(PlacePoint(12), below);
     EXPECT_EQ(Kinds(), kStartRow);
     EXPECT_TRUE(RowInOrder());
@@ -182,7 +182,7 @@ TEST_F(Stage17Play, ASwapWithoutARunIsUndoneAndALoneReleaseGoesHome) {
 TEST_F(Stage17Play, TheLastTileTouchedIsSwappedEvenAfterTheContactEnded) {
     Enter(17);
     // Over its neighbour and on down to the empty ground.
-    const engine::Vec2 away = PlacePoint(2) + engine::Vec2{0, 200};
+    const engine::Vec2 away = PlacePoint(2) + engine::Vec2{0, -200};
     game->driver().DragPath({PlacePoint(1), PlacePoint(2), away});
     game->Seconds(1.1);
     EXPECT_EQ(Kinds(), "rzzhrzhrrhrr");

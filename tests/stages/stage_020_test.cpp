@@ -47,7 +47,7 @@ TEST_F(Stage20Play, OpenPutInShutPutsTheElephantInTheFridgeAndPasses) {
     game->Seconds(1.5);
     EXPECT_FALSE(game->IsActive("yes")) << "the door is still open";
     // Dragging it again moves nothing.
-    game->driver().Drag(game->ScreenPoint("daxiang"), {100, 300});
+    game->driver().Drag(game->ScreenPoint("daxiang"), {100, 980});
     EXPECT_LT(engine::Vec3::Distance(ElephantAt(), game->WorldPosition("bingxiang")), 1e-4f);
 
     ASSERT_TRUE(game->driver().Tap("men"));  // shut
@@ -62,7 +62,7 @@ TEST_F(Stage20Play, ShuttingAnEmptyFridgeOrDroppingElsewherePassesNothing) {
     const engine::Vec3 home = ElephantAt();
     ASSERT_TRUE(game->driver().Tap("men"));
     ASSERT_TRUE(game->driver().Tap("men"));
-    game->driver().Drag(game->ScreenPoint("daxiang"), {200, 1000});
+    game->driver().Drag(game->ScreenPoint("daxiang"), {200, 280});
     EXPECT_LT(engine::Vec3::Distance(ElephantAt(), home), 1e-4f);
     game->Seconds(1.5);
     EXPECT_FALSE(game->IsActive("yes"));

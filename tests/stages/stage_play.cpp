@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/driver/screen_frame.h"
 #include "engine/object.h"
-#include "engine/render/camera.h"
 #include "shell/challenge_main.h"
 #include "shell/ui_play.h"
 
@@ -29,5 +29,5 @@ bool StagePlay::UntilPassDialog(double maxSeconds) {
 }
 
 engine::Vec2 ScreenOf(engine::Vec3 world) {
-    return engine::Camera::WorldToScreen(world).xy();
+    return driver::WorldToShot(world);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,12 +51,11 @@ protected:
 
     // A press on the object, one sharp finger movement within a single frame, and the lift.
     void Flick(std::string_view query, engine::Vec2 move) {
-        ASSERT_TRUE(game->driver().Press(query));
-        const engine::Vec2 from = game->ScreenPoint(query);
-        engine::Engine::Get().input().PointerMove(0, from + move);
-        game->Frames(1);
-        game->driver().Release(from + move);
+        std::optional<engine::Vec2> from = game->driver().PointOf(query);
+        ASSERT_TRUE(from.has_value()) << game->driver().lastError();
+        game->driver().Flick(*from, *from + move, kOneFrameFlick);
     }
+    static constexpr float kOneFrameFlick = 100 * 60;  // pixels a second
 
     std::unique_ptr<harness::Game> game;
 };
