@@ -7,7 +7,7 @@ using Stage21Play = Stage21To25Play;
 
 // A point on the screen this far below the cat's centre.
 engine::Vec2 BelowCat(harness::Game& game, float pixels) {
-    return game.ScreenPoint("mao") - engine::Vec2{0, pixels};
+    return game.ScreenPoint("mao") + engine::Vec2{0, pixels};
 }
 
 }  // namespace

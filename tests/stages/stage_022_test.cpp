@@ -54,8 +54,8 @@ TEST_F(Stage22Play, OneEarHeldAndLetGoAloneIsAWrongTry) {
 TEST_F(Stage22Play, LettingGoOfOneEarWhileTheOtherIsHeldIsNoWrongTry) {
     Enter(22, Mode::Challenge);
     ASSERT_TRUE(game->driver().Press("one"));
-    In().PointerDown(kSecondFinger, game->ScreenPoint("two"));
-    In().PointerUp(kSecondFinger, game->ScreenPoint("two"));
+    Down(kSecondFinger, game->ScreenPoint("two"));
+    Up(kSecondFinger, game->ScreenPoint("two"));
     game->Frames(2);
     EXPECT_FALSE(game->IsActive("yes"));
     EXPECT_FALSE(game->IsActive("rong"));

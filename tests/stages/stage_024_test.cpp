@@ -65,15 +65,15 @@ TEST_F(Stage24Play, ASpreadPastTheLargestSizeKeepsTheSizeButOpens) {
     Enter(24);
     game->Find("garage")->transform().SetLocalScale({2.45f, 2.45f, 2.45f});
     const engine::Vec2 at = game->ScreenPoint("garage");
-    In().PointerDown(0, at + engine::Vec2{50, 0});
-    In().PointerDown(1, at - engine::Vec2{50, 0});
+    Down(0, at + engine::Vec2{50, 0});
+    Down(1, at - engine::Vec2{50, 0});
     game->Frames(1);
-    In().PointerMove(0, at + engine::Vec2{60, 0});
-    In().PointerMove(1, at - engine::Vec2{60, 0});
+    Move(0, at + engine::Vec2{60, 0});
+    Move(1, at - engine::Vec2{60, 0});
     game->Frames(1);
     EXPECT_FLOAT_EQ(GarageScale(), 2.45f);
     EXPECT_TRUE(Garage()->open);
-    In().PointerUp(1, at - engine::Vec2{60, 0});
-    In().PointerUp(0, at + engine::Vec2{60, 0});
+    Up(1, at - engine::Vec2{60, 0});
+    Up(0, at + engine::Vec2{60, 0});
     game->Frames(1);
 }

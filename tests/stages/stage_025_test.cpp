@@ -38,7 +38,7 @@ TEST_F(Stage25Play, TimeRunningOutIsAWrongTryThatSetsTheStageBack) {
         Enter(25, mode);
         const engine::Vec3 home = game->WorldPosition("chick");
         ASSERT_TRUE(game->driver().Tap("btn"));
-        ASSERT_TRUE(DropAt("chick", game->ScreenPoint("chick") + engine::Vec2{0, 150}));
+        ASSERT_TRUE(DropAt("chick", game->ScreenPoint("chick") - engine::Vec2{0, 150}));
         const engine::Vec3 moved = game->WorldPosition("chick");
         EXPECT_GT(moved.y, home.y + 1);
         std::vector<std::string> shown{game->TextOf("text")};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/driver/screen_frame.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -20,7 +21,7 @@ protected:
     // frames before it lifts: the dragged piece touches only what lies at `to`.
     bool DropAt(std::string_view query, engine::Vec2 to) {
         if (!game->driver().Press(query)) return false;
-        In().PointerMove(0, to);
+        Move(0, to);
         game->Frames(3);
         game->driver().Release(to);
         return true;
@@ -32,12 +33,23 @@ protected:
 
     // Fingers other than the mouse, pressed and lifted on an object; the frame is stepped.
     void FingerDown(int finger, std::string_view query) {
-        In().PointerDown(finger, game->ScreenPoint(query));
+        Down(finger, game->ScreenPoint(query));
         game->Frames(1);
     }
     void FingerUp(int finger, std::string_view query) {
-        In().PointerUp(finger, game->ScreenPoint(query));
+        Up(finger, game->ScreenPoint(query));
         game->Frames(1);
+    }
+
+    // Raw fingers at points of the driver's frame (the screenshot's).
+    static void Down(int finger, engine::Vec2 shot) {
+        In().PointerDown(finger, driver::ToEngine(shot));
+    }
+    static void Move(int finger, engine::Vec2 shot) {
+        In().PointerMove(finger, driver::ToEngine(shot));
+    }
+    static void Up(int finger, engine::Vec2 shot) {
+        In().PointerUp(finger, driver::ToEngine(shot));
     }
 
     static engine::Input& In() { return engine::Engine::Get().input(); }
