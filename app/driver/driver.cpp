@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/driver/gestures.h"
 #include "app/driver/object_query.h"
 #include "engine/engine.h"
+#include "engine/gestures.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -15,6 +15,7 @@
 namespace driver {
 
 using engine::Vec2;
+namespace gestures = engine::gestures;
 
 namespace {
 // Pixels a dragged finger moves at most in one frame.
@@ -152,15 +153,15 @@ void Driver::Pinch(Vec2 centre, float fromDistance, float toDistance) {
     if (pressed_) Release();
     auto finger0 = [&](float d) { return centre + Vec2{d / 2, 0}; };
     In().PointerDown(0, finger0(fromDistance));
-    In().PointerDown(1, MirrorAbout(centre, finger0(fromDistance)));
+    In().PointerDown(1, gestures::MirrorAbout(centre, finger0(fromDistance)));
     StepOne();
     for (int i = 1; i <= kDragFrames && running_; ++i) {
         float d = engine::Lerp(fromDistance, toDistance, static_cast<float>(i) / kDragFrames);
         In().PointerMove(0, finger0(d));
-        In().PointerMove(1, MirrorAbout(centre, finger0(d)));
+        In().PointerMove(1, gestures::MirrorAbout(centre, finger0(d)));
         StepOne();
     }
-    In().PointerUp(1, MirrorAbout(centre, finger0(toDistance)));
+    In().PointerUp(1, gestures::MirrorAbout(centre, finger0(toDistance)));
     In().PointerUp(0, finger0(toDistance));
     StepOne();
 }
@@ -182,7 +183,7 @@ void Driver::Tilt(engine::Vec3 acceleration) {
 
 void Driver::Shake() {
     engine::Vec3 rest = engine::Engine::Get().services().acceleration();
-    for (float y : kShakeProfile) {
+    for (float y : gestures::kShakeProfile) {
         In().Tilt({rest.x, y, rest.z});
         StepOne();
     }

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/gestures.h"
 #include "app/driver/object_query.h"
 #include "driver_fixture.h"
+#include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -168,10 +168,10 @@ TEST_F(DriverTest, ShakeTiltAndPinchReachTheSensorsAndFingers) {
 
     d.Tilt({1, 0, 0});
     EXPECT_EQ(engine::Engine::Get().services().acceleration(), engine::Vec3(1, 0, 0));
-    d.Tilt(driver::kUpright);
+    d.Tilt(engine::gestures::kUpright);
     d.Shake();
     EXPECT_FLOAT_EQ(watch->highestY, 1.5f);
-    EXPECT_EQ(engine::Engine::Get().services().acceleration(), driver::kUpright)
+    EXPECT_EQ(engine::Engine::Get().services().acceleration(), engine::gestures::kUpright)
         << "the reading comes back to rest";
 
     d.Pinch(S(0, 0), 300, 100);
