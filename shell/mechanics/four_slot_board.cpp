@@ -1,11 +1,11 @@
-#include "stages/common/four_slot_board.h"
+#include "shell/mechanics/four_slot_board.h"
 
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 
-namespace stages {
+namespace shell {
 
 namespace {
 
@@ -90,4 +90,4 @@ void FourSlotBoard::Reset() {
     Refill();
 }
 
-}  // namespace stages
+}  // namespace shell

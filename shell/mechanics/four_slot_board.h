@@ -12,12 +12,12 @@ namespace engine {
 class Text;
 }
 
-namespace stages {
+namespace shell {
 
-// FourSlotBoard (the tile stages' form): a grid of character tiles and four answer slots. A
-// tapped tile's character moves into the first empty slot; when the fourth slot fills, the word
-// is returned for the stage to judge. A wrong word's delayed method calls Reset, which empties
-// the slots and writes the stage's characters back into every tile.
+// FourSlotBoard (the form of the tile stages and the idiom board): a grid of character tiles and
+// four answer slots. A tapped tile's character moves into the first empty slot; when the fourth
+// slot fills, the word is returned for the stage to judge. A wrong word's delayed method calls
+// Reset, which empties the slots and writes the stage's characters back into every tile.
 class FourSlotBoard {
 public:
     // The board: tiles in board order, the four slots, and the characters of a fresh board
@@ -52,4 +52,4 @@ private:
     bool ignoreWhenFull_;
 };
 
-}  // namespace stages
+}  // namespace shell
