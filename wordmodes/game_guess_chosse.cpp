@@ -5,8 +5,8 @@
 #include "core/table_manager.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "shell/day_stamp.h"
-#include "shell/guess_main.h"
+#include "shell/base/day_stamp.h"
+#include "shell/modes/guess_main.h"
 #include "wordmodes/guess_tool.h"
 #include "wordmodes/word_scene_exit.h"
 

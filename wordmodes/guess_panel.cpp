@@ -3,8 +3,8 @@
 #include "core/sdk.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "shell/guess_main.h"
-#include "shell/guess_ratings.h"
+#include "shell/modes/guess_main.h"
+#include "shell/modes/guess_ratings.h"
 
 namespace wordmodes {
 

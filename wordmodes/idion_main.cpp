@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/mechanics/verdict_mark.h"
-#include "shell/pass_report.h"
+#include "shell/play/pass_report.h"
 #include "wordmodes/word_draw.h"
 #include "wordmodes/word_scene_exit.h"
 #include "wordmodes/word_table_usable.h"

@@ -6,8 +6,8 @@
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "shell/challenge_main.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/modes/challenge_main.h"
 
 namespace wordmodes {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ref.h"
-#include "shell/panel.h"
+#include "shell/base/panel.h"
 
 namespace engine {
 class Object;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "shell/panel.h"
+#include "shell/base/panel.h"
 
 namespace engine {
 class Button;

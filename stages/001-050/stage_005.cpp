@@ -10,7 +10,7 @@
 #include "engine/services.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "stages/common/pointer_drag.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"

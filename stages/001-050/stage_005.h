@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/ref.h"
-#include "shell/panel.h"
+#include "shell/base/panel.h"
 
 namespace engine {
 class Camera;

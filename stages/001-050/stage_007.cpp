@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "stages/common/sensor_checks.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"

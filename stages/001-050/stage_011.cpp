@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "stages/common/drop_target.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"

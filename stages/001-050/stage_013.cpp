@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"
 #include "stages/common/stage_registry.h"

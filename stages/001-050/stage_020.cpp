@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"
 #include "stages/common/stage_registry.h"

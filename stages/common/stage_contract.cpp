@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "shell/challenge_main.h"
-#include "shell/ui_play.h"
+#include "shell/modes/challenge_main.h"
+#include "shell/play/ui_play.h"
 
 namespace stages {
 

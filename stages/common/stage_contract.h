@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "shell/base/scene_names.h"
 #include "shell/mechanics/verdict_mark.h"
-#include "shell/pass_report.h"
-#include "shell/scene_names.h"
+#include "shell/play/pass_report.h"
 
 namespace engine {
 class Component;

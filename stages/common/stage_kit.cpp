@@ -2,7 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 
 namespace stages {
 

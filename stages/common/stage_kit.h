@@ -9,7 +9,7 @@ class Camera;
 class Object;
 }  // namespace engine
 
-// What every stage scene starts with, on top of the shell's scene kit (shell/scene_kit.h).
+// What every stage scene starts with, on top of the shell's scene kit (shell/base/scene_kit.h).
 // The play screen's top bar covers the screen above world y kHudBottom; keep a stage's
 // pieces below it.
 namespace stages {

@@ -1,7 +1,7 @@
 #include "stages/common/stage_registry.h"
 
 #include "engine/log.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 
 namespace stages {
 

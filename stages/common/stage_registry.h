@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/scene_catalog.h"
+#include "shell/base/scene_catalog.h"
 
 // Registers a stage's scene builder under its number, from the stage's own source unit. The
 // shape of a stage unit (an illustration, not a real stage's rules), e.g. stage_00N.cpp with
@@ -21,7 +21,7 @@
 //       auto* stage = frame.root->AddComponent<StageN>();
 //       stage->camera = frame.camera;
 //       stage->yes = frame.tick;
-//       ...pictures, colliders and handlers with kit:: (shell/scene_kit.h)...
+//       ...pictures, colliders and handlers with kit:: (shell/base/scene_kit.h)...
 //   }
 //   QT_REGISTER_STAGE(N, BuildStageN);
 //

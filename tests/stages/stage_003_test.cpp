@@ -2,7 +2,7 @@
 
 #include "engine/gestures.h"
 #include "first_stages_moves.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 using core::PatternNumber;

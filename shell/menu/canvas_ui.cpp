@@ -1,0 +1,128 @@
+#include "shell/menu/canvas_ui.h"
+
+#include "core/sdk.h"
+#include "core/user_data.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/tween.h"
+#include "shell/menu/menu_screens.h"
+
+namespace shell {
+
+engine::Ref<HomePanel> CanvasUI::homePanel;
+engine::Ref<LevelPanel> CanvasUI::levelPanel;
+engine::Ref<ChoosePanel> CanvasUI::choosePanel;
+engine::Ref<ChallengeLevelPanel> CanvasUI::challengeLevelPanel;
+engine::Ref<GuessLevelPanel> CanvasUI::guessLevelPanel;
+engine::Ref<GameIdionLevelPanel> CanvasUI::gameIdionLevelPanel;
+int CanvasUI::GameOne = 0;
+
+using core::PatternNumber;
+
+namespace {
+
+template <class T>
+void FindScreen(const engine::Object& root, engine::Ref<T>& slot, const char* what) {
+    slot = root.GetComponentInChildren<T>(true);
+    if (!slot) engine::log::Warn("CanvasUI: the menu scene has no {}", what);
+}
+
+void HideIfPresent(Panel* panel) {
+    if (panel) panel->Hide();
+}
+
+void ShowIfPresent(Panel* panel) {
+    if (panel) panel->Show();
+}
+
+}  // namespace
+
+void CanvasUI::HideAllPanel() {
+    HideIfPresent(challengeLevelPanel.get());
+    HideIfPresent(levelPanel.get());
+    HideIfPresent(choosePanel.get());
+    HideIfPresent(guessLevelPanel.get());
+    HideIfPresent(gameIdionLevelPanel.get());
+    HideIfPresent(homePanel.get());
+}
+
+void CanvasUI::ResetStatics() {
+    ClearScreens();
+    GameOne = 0;
+}
+
+void CanvasUI::ClearScreens() {
+    homePanel = nullptr;
+    levelPanel = nullptr;
+    choosePanel = nullptr;
+    challengeLevelPanel = nullptr;
+    guessLevelPanel = nullptr;
+    gameIdionLevelPanel = nullptr;
+}
+
+void CanvasUI::Awake() {
+    core::UserData& user = core::UserData::Instance();
+    if (user.patternNumber == PatternNumber::DrawLine) core::SDK::ShowInteractionAD(3, "插屏_返回");
+    user.HintCY = 0;
+    user.HintQM = 0;
+
+    const engine::Object& root = *gameObject();
+    FindScreen(root, levelPanel, "LevelPanel");
+    FindScreen(root, choosePanel, "ChoosePanel");
+    FindScreen(root, challengeLevelPanel, "ChallengeLevelPanel");
+    FindScreen(root, guessLevelPanel, "GuessLevelPanel");
+    FindScreen(root, gameIdionLevelPanel, "GameIdionLevelPanel");
+    FindScreen(root, homePanel, "HomePanel");
+
+    if (GameOne == 0) {
+        GameOne = 1;
+        HideAllPanel();
+        ShowIfPresent(homePanel.get());
+        return;
+    }
+    bool chooser = core::SDK::IsOpenBox();
+    HideAllPanel();
+    ShowIfPresent(chooser ? static_cast<Panel*>(choosePanel.get()) : homePanel.get());
+    switch (user.patternNumber) {
+        case PatternNumber::Puzzle:
+            ShowIfPresent(levelPanel.get());
+            break;
+        case PatternNumber::Challenge:
+            ShowIfPresent(challengeLevelPanel.get());
+            break;
+        case PatternNumber::Riddle:
+            ShowIfPresent(guessLevelPanel.get());
+            break;
+        case PatternNumber::Idiom:
+            ShowIfPresent(gameIdionLevelPanel.get());
+            break;
+        case PatternNumber::Menu:
+        case PatternNumber::DrawLine:
+            break;
+    }
+}
+
+void CanvasUI::OnApplicationQuit() {
+    ClearScreens();
+}
+
+void CanvasUI::piaodong(engine::Object* air, engine::Object* earth) {
+    if (air) StartCoroutine(IL(air));
+    if (earth) StartCoroutine(IL1(earth));
+}
+
+engine::Routine CanvasUI::IL(engine::Ref<engine::Object> air) {
+    for (int angle = 2; air; angle = -angle) {
+        engine::tween::Rotate(air.get(), {0, 0, static_cast<float>(angle)}, 2);
+        co_await engine::WaitForSeconds(2);
+    }
+}
+
+engine::Routine CanvasUI::IL1(engine::Ref<engine::Object> earth) {
+    for (float angle = 1; earth; angle += 1) {
+        engine::tween::Rotate(earth.get(), {0, 0, angle}, 0.2f);
+        co_await engine::WaitForSeconds(0.2);
+    }
+}
+
+}  // namespace shell

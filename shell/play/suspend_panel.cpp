@@ -1,0 +1,220 @@
+#include "shell/play/suspend_panel.h"
+
+#include "core/audio_manager.h"
+#include "core/sdk.h"
+#include "core/user_data.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "shell/base/scene_kit.h"
+#include "shell/modes/challenge_main.h"
+#include "shell/modes/guess_main.h"
+#include "shell/play/ui_play.h"
+#include "shell/widgets/popup.h"
+#include "shell/widgets/sound_switches.h"
+
+namespace shell {
+
+using core::AudioManager;
+using core::PatternNumber;
+
+namespace {
+
+engine::SceneManager& Scenes() {
+    return engine::Engine::Get().scenes();
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+void RunTime() {
+    engine::GetTime().timeScale = 1;
+}
+
+// The stage scene a restart or a return leaves: the drawn one in the challenge run.
+std::string CurrentStageScene(const std::string& path) {
+    core::UserData& user = core::UserData::Instance();
+    if (user.patternNumber == PatternNumber::Challenge) {
+        int drawn = ChallengeMain::CurrentStage();
+        return StageScene(drawn != 0 ? drawn : user.levelIndex, path);
+    }
+    return StageScene(user.levelIndex, path);
+}
+
+void BackToPlay() {
+    UIPlay::HideAllPanel();
+    if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
+}
+
+}  // namespace
+
+SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
+    engine::Object* root = kit::AddGroup(parent, "SuspendPanel");
+    root->SetActive(false);
+    auto* panel = root->AddComponent<SuspendPanel>();
+    kit::AddBlock(root, "Dim", kit::color::kDim);
+    engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {600, 940})->gameObject();
+    panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 365}, kit::kBodySize,
+                                    kit::color::kInk, {540, 100});
+    panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 285}, kit::kHeadingSize,
+                                          kit::color::kInk, {400, 56});
+    ToggleRow music = AddToggleRow(box, "musictoggle", "音乐", 195);
+    panel->musictoggle = music.toggle;
+    panel->musicCheckOpen = music.mutedMark;
+    ToggleRow sound = AddToggleRow(box, "soundtoggle", "音效", 110);
+    panel->soundtoggle = sound.toggle;
+    panel->soundCheckOpen = sound.mutedMark;
+    panel->continueGamebtn = kit::AddButton(box, "continueGamebtn", "继续游戏", {0, -10});
+    panel->resumebtn = kit::AddButton(box, "resumebtn", "重新开始", {0, -130});
+    panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -250});
+    panel->SetOpenbtn = kit::AddButton(box, "SetOpenbtn", "设置", {0, -365}, {200, 90});
+
+    engine::Object* settings = AddPopup(root, "setPanel", {560, 600});
+    kit::AddText(settings, "Title", "设置", {0, 220}, kit::kTitleSize, kit::color::kInk, {400, 90});
+    kit::AddText(settings, "Body",
+                 "点一点、拖一拖、摇一摇、\n歪一歪手机，\n找出每一关的窍门。\n卡住时用钥匙换提示。",
+                 {0, 30}, kit::kBodySize, kit::color::kInk, {500, 240});
+    panel->SetClosebtn = kit::AddButton(settings, "SetClosebtn", "关闭", {0, -200}, {260, 100});
+    panel->setPanel = settings->parent();
+    return panel;
+}
+
+void SuspendPanel::Awake() {
+    // The switches show the stored keys before any handler listens, so nothing plays here.
+    ShowStoredMuteKeys(musictoggle.get(), musicCheckOpen.get(), soundtoggle.get(),
+                       soundCheckOpen.get());
+    if (SetOpenbtn) SetOpenbtn->onClick.AddListener(this, &SuspendPanel::onClickSetOpen);
+    if (SetClosebtn) SetClosebtn->onClick.AddListener(this, &SuspendPanel::onClickSetclose);
+    if (musictoggle)
+        musictoggle->onValueChanged.AddListener(this, &SuspendPanel::ToggleMusic_Changed);
+    if (soundtoggle)
+        soundtoggle->onValueChanged.AddListener(this, &SuspendPanel::ToggleSound_Changed);
+    if (resumebtn) resumebtn->onClick.AddListener(this, &SuspendPanel::OnclickNewgamebtn);
+    if (ReturnMenubtn)
+        ReturnMenubtn->onClick.AddListener(this, &SuspendPanel::OnclickReturnMenubtn);
+    if (continueGamebtn)
+        continueGamebtn->onClick.AddListener(this, &SuspendPanel::OnclickReurnGamebtn);
+}
+
+void SuspendPanel::Show() {
+    PopIn(gameObject());
+    core::UserData& user = core::UserData::Instance();
+    auto progress = [](int n, const char* of) { return "(" + std::to_string(n) + of + ")"; };
+    switch (user.patternNumber) {
+        case PatternNumber::Puzzle:
+            SetText(StyleText, "当前游戏模式\nQuimboTovrel解谜游戏");
+            SetText(LevelNumberText, progress(user.levelIndex, "/147"));
+            break;
+        case PatternNumber::Challenge:
+            SetText(StyleText, "当前游戏模式\nQuimboTovrel全民大挑战");
+            SetText(LevelNumberText, progress(ChallengeMain::Level, "/30"));
+            break;
+        case PatternNumber::Riddle:
+            SetText(StyleText, "当前游戏模式\nQuimboTovrelQuimbo猜谜");
+            SetText(LevelNumberText, progress(GuessMain::Level, "/10"));
+            break;
+        case PatternNumber::Idiom:
+            SetText(StyleText, "当前游戏模式\nQuimboTovrel成语消消乐");
+            SetText(LevelNumberText, progress(user.idionLevel, "/???"));
+            break;
+        case PatternNumber::Menu:
+        case PatternNumber::DrawLine:
+            break;
+    }
+}
+
+void SuspendPanel::onClickSetOpen() {
+    AudioManager::PlaySound("click");
+    PopIn(setPanel.get(), /*unscaledTime=*/true);
+}
+
+void SuspendPanel::onClickSetclose() {
+    AudioManager::PlaySound("click");
+    if (engine::Object* popup = setPanel.get()) popup->SetActive(false);
+}
+
+void SuspendPanel::ToggleMusic_Changed(bool b) {
+    isOn_music = b;
+    MusicToggleChanged(b, musicCheckOpen.get(),
+                       core::MusicOf(core::UserData::Instance().patternNumber));
+}
+
+void SuspendPanel::ToggleSound_Changed(bool b) {
+    isOn_sound = b;
+    SoundToggleChanged(b, soundCheckOpen.get());
+}
+
+void SuspendPanel::OnclickNewgamebtn() {
+    AudioManager::PlaySound("click");
+    switch (core::UserData::Instance().patternNumber) {
+        case PatternNumber::Puzzle:
+        case PatternNumber::Challenge: {
+            // The run's clock, step and wrong tries go on: only the stage starts again.
+            std::string scene = CurrentStageScene(path);
+            Scenes().UnloadScene(scene);
+            Scenes().LoadScene(scene, engine::LoadMode::Additive);
+            RunTime();
+            BackToPlay();
+            break;
+        }
+        case PatternNumber::Riddle:
+            // The quiz scene stays; with Lock set it draws ten new questions itself.
+            RunTime();
+            UIPlay::HideAllPanel();
+            GuessMain::RestartRun();
+            if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
+            break;
+        case PatternNumber::Idiom:
+            Scenes().UnloadScene(kIdionScene);
+            Scenes().LoadScene(kIdionScene, engine::LoadMode::Additive);
+            RunTime();
+            BackToPlay();
+            break;
+        case PatternNumber::Menu:
+        case PatternNumber::DrawLine:
+            break;
+    }
+}
+
+void SuspendPanel::OnclickReturnMenubtn() {
+    AudioManager::PlaySound("click");
+    const char* leaving = nullptr;
+    std::string stage;
+    switch (core::UserData::Instance().patternNumber) {
+        case PatternNumber::Puzzle:
+        case PatternNumber::Challenge:
+            stage = CurrentStageScene(path);
+            leaving = stage.c_str();
+            break;
+        case PatternNumber::Riddle:
+            leaving = kGuessScene;
+            break;
+        case PatternNumber::Idiom:
+            leaving = kIdionScene;
+            break;
+        case PatternNumber::Menu:
+        case PatternNumber::DrawLine:
+            break;
+    }
+    if (leaving) {
+        RunTime();
+        Scenes().UnloadScene(leaving);
+        AudioManager::PlayMusic("bgm", true);
+        Scenes().LoadScene(kMenuScene);
+    }
+    core::SDK::CloseBannerAD();
+    core::SDK::PreloadedBannerAD();
+}
+
+void SuspendPanel::OnclickReurnGamebtn() {
+    AudioManager::PlaySound("click");
+    RunTime();
+    BackToPlay();
+}
+
+}  // namespace shell
