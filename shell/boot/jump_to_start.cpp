@@ -1,9 +1,8 @@
 #include "shell/boot/jump_to_start.h"
 
-#include "core/audio_manager.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
-#include "shell/base/scene_names.h"
+#include "shell/base/scene_loads.h"
 
 namespace shell {
 
@@ -22,8 +21,7 @@ void JumpToStart::Update() {
 }
 
 void JumpToStart::Jump() {
-    core::AudioManager::PlayMusic("bgm", true);
-    engine::Engine::Get().scenes().LoadScene(kMenuScene);
+    GoToMenu();
 }
 
 }  // namespace shell

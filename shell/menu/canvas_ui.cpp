@@ -1,11 +1,14 @@
 #include "shell/menu/canvas_ui.h"
 
+#include <string_view>
+
 #include "core/sdk.h"
 #include "core/user_data.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "shell/menu/menu_screens.h"
+#include "shell/modes/play_modes.h"
 
 namespace shell {
 
@@ -16,8 +19,6 @@ engine::Ref<ChallengeLevelPanel> CanvasUI::challengeLevelPanel;
 engine::Ref<GuessLevelPanel> CanvasUI::guessLevelPanel;
 engine::Ref<GameIdionLevelPanel> CanvasUI::gameIdionLevelPanel;
 int CanvasUI::GameOne = 0;
-
-using core::PatternNumber;
 
 namespace {
 
@@ -46,6 +47,16 @@ void CanvasUI::HideAllPanel() {
     HideIfPresent(homePanel.get());
 }
 
+Panel* CanvasUI::ScreenNamed(const char* name) {
+    if (!name) return nullptr;
+    Panel* screens[] = {homePanel.get(),       levelPanel.get(),
+                        choosePanel.get(),     challengeLevelPanel.get(),
+                        guessLevelPanel.get(), gameIdionLevelPanel.get()};
+    for (Panel* screen : screens)
+        if (screen && screen->gameObject()->name() == std::string_view(name)) return screen;
+    return nullptr;
+}
+
 void CanvasUI::ResetStatics() {
     ClearScreens();
     GameOne = 0;
@@ -62,7 +73,8 @@ void CanvasUI::ClearScreens() {
 
 void CanvasUI::Awake() {
     core::UserData& user = core::UserData::Instance();
-    if (user.patternNumber == PatternNumber::DrawLine) core::SDK::ShowInteractionAD(3, "插屏_返回");
+    const PlayMode& mode = CurrentMode();
+    if (mode.advertOnMenuReturn) core::SDK::ShowInteractionAD(3, "插屏_返回");
     user.HintCY = 0;
     user.HintQM = 0;
 
@@ -83,23 +95,8 @@ void CanvasUI::Awake() {
     bool chooser = core::SDK::IsOpenBox();
     HideAllPanel();
     ShowIfPresent(chooser ? static_cast<Panel*>(choosePanel.get()) : homePanel.get());
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle:
-            ShowIfPresent(levelPanel.get());
-            break;
-        case PatternNumber::Challenge:
-            ShowIfPresent(challengeLevelPanel.get());
-            break;
-        case PatternNumber::Riddle:
-            ShowIfPresent(guessLevelPanel.get());
-            break;
-        case PatternNumber::Idiom:
-            ShowIfPresent(gameIdionLevelPanel.get());
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
+    // The mode's entry screen opens over the chooser or home screen.
+    ShowIfPresent(ScreenNamed(mode.entryScreen));
 }
 
 void CanvasUI::OnApplicationQuit() {

@@ -10,6 +10,7 @@ class Object;
 
 namespace shell {
 
+class Panel;
 class HomePanel;
 class LevelPanel;
 class ChoosePanel;
@@ -33,6 +34,8 @@ public:
 
     // Hides all six screens.
     static void HideAllPanel();
+    // The registered screen of that object name ("LevelPanel"), or null.
+    static Panel* ScreenNamed(const char* name);
     // Forgets the screens and the first-entry flag, as a new process would.
     static void ResetStatics();
 

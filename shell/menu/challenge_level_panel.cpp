@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_names.h"
-#include "shell/base/time_text.h"
+#include "shell/base/screen_fields.h"
 #include "shell/menu/canvas_ui.h"
 #include "shell/menu/menu_nav.h"
 
@@ -32,15 +32,13 @@ void ChallengeLevelPanel::GameStartSpeedPuzzles() {
         GameStart();
         return;
     }
-    if (zuijiaTime) zuijiaTime->text = "最佳时间：" + TimeText(best->seconds);
-    if (rongTime) rongTime->text = "错误次数：" + std::to_string(best->wrongTries);
+    SetText(zuijiaTime, BestTimeLine(best->seconds));
+    SetText(rongTime, WrongTriesLine(best->wrongTries));
     if (engine::Object* dialog = suspenPanl.get()) dialog->SetActive(true);
 }
 
 void ChallengeLevelPanel::GameStart() {
-    numbers = ChallengeMain::Pool(ChallengeMain::kEntryPoolTop);
-    ChallengeMain::DrawFrom(numbers, nums);
-    ChallengeMain::StartRun(nums);
+    ChallengeMain::DrawAndStartRun(ChallengeMain::kEntryPoolTop, numbers, nums);
     AudioManager::PlaySound("click");
     CanvasUI::HideAllPanel();
     engine::Engine::Get().scenes().LoadScene(kPlayScene);
@@ -61,9 +59,7 @@ void ChallengeLevelPanel::ExplanationClose() {
 }
 
 void ChallengeLevelPanel::BackToHomeClick() {
-    AudioManager::PlaySound("click");
-    AudioManager::PlayMusic("bgm", true);
-    ShowChooserOrHome();
+    BackToChooserOrHome();
 }
 
 }  // namespace shell

@@ -10,10 +10,10 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "shell/base/day_stamp.h"
-#include "shell/base/scene_names.h"
 #include "shell/menu/canvas_ui.h"
-#include "shell/menu/draw_line_stand_in.h"
+#include "shell/menu/menu_nav.h"
 #include "shell/menu/menu_screens.h"
+#include "shell/modes/play_modes.h"
 #include "shell/widgets/sound_switches.h"
 
 namespace shell {
@@ -22,17 +22,6 @@ using core::AudioManager;
 using core::PatternNumber;
 
 namespace {
-
-// A mode button: the mode, its music from silence, then its entry screen alone.
-void EnterMode(PatternNumber mode, Panel* entry) {
-    core::UserData::Instance().patternNumber = mode;
-    AudioManager::PlaySound("click");
-    AudioManager::StopMusic();
-    std::string_view music = core::MusicOf(mode);
-    if (!music.empty()) AudioManager::PlayMusic(music, true);
-    CanvasUI::HideAllPanel();
-    if (entry) entry->Show();
-}
 
 // The chooser's pop-ins run in scaled time, so they first let time run.
 void PopInScaled(engine::Object* popup) {
@@ -62,31 +51,28 @@ void ChoosePanel::Update() {
 }
 
 void ChoosePanel::onClickGameStartTovrel() {
-    EnterMode(PatternNumber::Puzzle, CanvasUI::levelPanel.get());
+    EnterMode(PatternNumber::Puzzle);
 }
 
 void ChoosePanel::onClickGameStartChallenge() {
-    EnterMode(PatternNumber::Challenge, CanvasUI::challengeLevelPanel.get());
+    EnterMode(PatternNumber::Challenge);
 }
 
 void ChoosePanel::onClickGameStartGuess() {
-    EnterMode(PatternNumber::Riddle, CanvasUI::guessLevelPanel.get());
+    EnterMode(PatternNumber::Riddle);
 }
 
 void ChoosePanel::onClickGameStartIdion() {
-    EnterMode(PatternNumber::Idiom, CanvasUI::gameIdionLevelPanel.get());
+    EnterMode(PatternNumber::Idiom);
 }
 
 void ChoosePanel::onClickGameStartDrawLine() {
-    EnterMode(PatternNumber::DrawLine, nullptr);
-    EnsureDrawLineScene();
-    engine::Engine::Get().scenes().LoadScene(kDrawLineScene);
+    EnterMode(PatternNumber::DrawLine);
 }
 
 void ChoosePanel::ToggleMusic_Changed(bool b) {
     isOn_music = b;
-    MusicToggleChanged(b, musicCheckOpen.get(),
-                       core::MusicOf(core::UserData::Instance().patternNumber));
+    MusicToggleChanged(b, musicCheckOpen.get(), CurrentMode().music);
 }
 
 void ChoosePanel::ToggleSound_Changed(bool b) {

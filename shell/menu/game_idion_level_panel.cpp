@@ -33,17 +33,11 @@ void GameIdionLevelPanel::Update() {
 }
 
 void GameIdionLevelPanel::GameStart() {
-    GuessMain::timeLock = true;
-    core::UserData::Instance().patternNumber = core::PatternNumber::Idiom;
-    core::AudioManager::PlaySound("click");
-    CanvasUI::HideAllPanel();
-    engine::Engine::Get().scenes().LoadScene(kPlayScene);
+    StartWordMode(core::PatternNumber::Idiom);
 }
 
 void GameIdionLevelPanel::BackToHomeClick() {
-    core::AudioManager::PlaySound("click");
-    core::AudioManager::PlayMusic("bgm", true);
-    ShowChooserOrHome();
+    BackToChooserOrHome();
 }
 
 }  // namespace shell

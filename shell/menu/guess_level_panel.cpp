@@ -9,24 +9,13 @@
 #include "engine/ui/text.h"
 #include "shell/base/day_stamp.h"
 #include "shell/base/scene_names.h"
+#include "shell/base/screen_fields.h"
 #include "shell/menu/canvas_ui.h"
 #include "shell/menu/menu_nav.h"
 #include "shell/modes/guess_main.h"
 #include "shell/modes/guess_ratings.h"
 
 namespace shell {
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void GuessLevelPanel::Awake() {
     if (GuessMain::loadRiddleTable) StartCoroutine(GuessMain::loadRiddleTable());
@@ -68,17 +57,11 @@ void GuessLevelPanel::Refresh() {
 }
 
 void GuessLevelPanel::GameStart() {
-    GuessMain::timeLock = true;
-    core::UserData::Instance().patternNumber = core::PatternNumber::Riddle;
-    core::AudioManager::PlaySound("click");
-    CanvasUI::HideAllPanel();
-    engine::Engine::Get().scenes().LoadScene(kPlayScene);
+    StartWordMode(core::PatternNumber::Riddle);
 }
 
 void GuessLevelPanel::BackToHomeClick() {
-    core::AudioManager::PlaySound("click");
-    core::AudioManager::PlayMusic("bgm", true);
-    ShowChooserOrHome();
+    BackToChooserOrHome();
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "shell/menu/canvas_ui.h"
+#include "shell/menu/menu_nav.h"
 #include "shell/menu/menu_screens.h"
 #include "shell/widgets/sound_switches.h"
 
@@ -31,12 +32,7 @@ void HomePanel::onClickGameStart() {
         if (ChoosePanel* chooser = CanvasUI::choosePanel.get()) chooser->Show();
         return;
     }
-    core::UserData::Instance().patternNumber = core::PatternNumber::Puzzle;
-    AudioManager::PlaySound("click");
-    AudioManager::StopMusic();
-    AudioManager::PlayMusic("tovrel", true);
-    CanvasUI::HideAllPanel();
-    if (LevelPanel* list = CanvasUI::levelPanel.get()) list->Show();
+    EnterMode(core::PatternNumber::Puzzle);
 }
 
 void HomePanel::ToggleMusic_Changed(bool b) {

@@ -136,9 +136,7 @@ void LevelPanel::LevelItem_Click(LevelItem* item) {
 
 void LevelPanel::BackToHomeClick() {
     core::UserData::Instance().patternNumber = core::PatternNumber::Menu;
-    AudioManager::PlaySound("click");
-    AudioManager::PlayMusic("bgm", true);
-    ShowChooserOrHome();
+    BackToChooserOrHome();
 }
 
 void LevelPanel::ExplanationOpen() {

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/services.h"
+#include "shell/base/time_text.h"
 
 namespace shell {
 
@@ -55,6 +56,12 @@ void ChallengeMain::StartRun(const Draw& drawn) {
     user.SaveData();
 }
 
+void ChallengeMain::DrawAndStartRun(int poolTop, std::vector<int>& pool, Draw& drawn) {
+    pool = Pool(poolTop);
+    DrawFrom(pool, drawn);
+    StartRun(drawn);
+}
+
 std::optional<ChallengeMain::Record> ChallengeMain::BestRecord() {
     const engine::Prefs& prefs = engine::Engine::Get().prefs();
     if (!prefs.HasKey(kBestTimeKey)) return std::nullopt;
@@ -77,6 +84,14 @@ void ChallengeMain::Reset() {
     Timedata = 0;
     Rongtime = 0;
     ChallengeCollections.clear();
+}
+
+std::string BestTimeLine(int seconds) {
+    return "最佳时间：" + TimeText(seconds);
+}
+
+std::string WrongTriesLine(int wrongTries) {
+    return "错误次数：" + std::to_string(wrongTries);
 }
 
 }  // namespace shell

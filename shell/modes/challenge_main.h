@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -37,6 +38,9 @@ struct ChallengeMain {
     // A new run over `drawn`: no wrong tries, no time, step 1; the first drawn stage becomes
     // the current stage and is saved with the user data.
     static void StartRun(const Draw& drawn);
+    // The start of the entry screen and the result screen's try again: `pool` becomes the stages
+    // 1 to `poolTop`, `drawn` the run drawn from it, and the run starts.
+    static void DrawAndStartRun(int poolTop, std::vector<int>& pool, Draw& drawn);
 
     // The best run, kept in the store: its time and its wrong tries.
     static constexpr const char* kBestTimeKey = "quimboResultPanelTime";
@@ -55,5 +59,9 @@ struct ChallengeMain {
     // Back to the values of a new process.
     static void Reset();
 };
+
+// The record lines of the entry screen's record dialog and of the result screen.
+std::string BestTimeLine(int seconds);
+std::string WrongTriesLine(int wrongTries);
 
 }  // namespace shell

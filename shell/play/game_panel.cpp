@@ -2,7 +2,6 @@
 
 #include "core/audio_manager.h"
 #include "core/sdk.h"
-#include "core/table_manager.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -11,26 +10,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
+#include "shell/base/scene_loads.h"
+#include "shell/base/screen_fields.h"
 #include "shell/modes/challenge_main.h"
-#include "shell/modes/guess_main.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/time_da.h"
 #include "shell/play/ui_play.h"
 
 namespace shell {
 
-using core::PatternNumber;
-
-namespace {
-
-void AddScene(const std::string& name) {
-    engine::Engine::Get().scenes().LoadScene(name, engine::LoadMode::Additive);
+std::string KeyCountText() {
+    return "×" + std::to_string(core::UserData::Instance().keyNumber);
 }
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-}  // namespace
 
 GamePanel* GamePanel::Build(engine::Object* parent) {
     // The display itself takes no taps: only its bar does, so a stage below stays playable.
@@ -65,74 +56,30 @@ void GamePanel::Awake() {
     if (timeDa) timeDa->SetActive(false);
     ChallengeMain::Timedata = 0;
 
-    core::UserData& user = core::UserData::Instance();
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle:
-            engine::log::Info("GamePlay: stage {}", user.levelIndex);
-            AddScene(StageScene(user.levelIndex, path));
-            core::SDK::ShowBannerAD("BOTTOM");
-            break;
-        case PatternNumber::Challenge:
-            AddScene(StageScene(user.levelIndex, path));
-            if (timeDa) timeDa->SetActive(true);
-            core::SDK::ShowBannerAD("BOTTOM");
-            break;
-        case PatternNumber::Riddle:
-            AddScene(kGuessScene);
-            if (timeDa) timeDa->SetActive(true);
-            core::SDK::ShowBannerAD("BOTTOM");
-            break;
-        case PatternNumber::Idiom:
-            AddScene(kIdionScene);
-            core::SDK::ShowBannerAD("BOTTOM");
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
+    const PlayMode& mode = CurrentMode();
+    if (!mode.playsInPlayScene()) return;
+    if (mode.stage) engine::log::Info("GamePlay: stage {}", mode.stage());
+    AddScene(ModeScene(mode, path));
+    if (mode.clock && timeDa) timeDa->SetActive(true);
+    core::SDK::ShowBannerAD("BOTTOM");
 }
 
 void GamePanel::Show() {
     Panel::Show();
-    core::UserData& user = core::UserData::Instance();
-    PatternNumber mode = user.patternNumber;
-    if (mode == PatternNumber::Puzzle || mode == PatternNumber::Challenge) {
-        // The table may still be loading on the first entry; its row then stays unknown.
-        core::Table<core::LevelRow>* table = core::TableManager::Instance().LevelTable();
-        levelCount = table ? table->RowCount() : 0;
-        levelRow = table && table->IsLoaded() ? table->GetRow(user.levelIndex) : nullptr;
+    const PlayMode& mode = CurrentMode();
+    if (mode.stage) {
+        LevelLookup lookup = LookUpLevel(core::UserData::Instance().levelIndex);
+        levelCount = lookup.levelCount;
+        levelRow = lookup.levelRow;
     }
-    const std::string keys = "×" + std::to_string(user.keyNumber);
-    auto level = [](int n) { return "第" + std::to_string(n) + "关"; };
-    switch (mode) {
-        case PatternNumber::Puzzle:
-            SetText(levelNumberTextTop, level(user.levelIndex));
-            SetText(levelNumberTextBottom, std::to_string(user.levelIndex) + "/147");
-            SetText(keyNumberText, keys);
-            break;
-        case PatternNumber::Challenge:
-            SetText(levelNumberTextTop, level(ChallengeMain::Level));
-            SetText(levelNumberTextBottom, std::to_string(ChallengeMain::Level) + "/30");
-            SetText(keyNumberText, keys);
-            break;
-        case PatternNumber::Riddle:
-            SetText(levelNumberTextTop, level(GuessMain::Level));
-            SetText(levelNumberTextBottom, std::to_string(GuessMain::Level) + "/10");
-            SetText(keyNumberText, keys);
-            break;
-        case PatternNumber::Idiom:
-            SetText(levelNumberTextTop, level(user.idionLevel));
-            SetText(levelNumberTextBottom, "欢乐猜成语");
-            SetText(keyNumberText, keys);
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
+    if (!mode.playsInPlayScene()) return;
+    SetText(levelNumberTextTop, FillStep(kLevelLine, mode.step()));
+    SetText(levelNumberTextBottom, FillStep(mode.progressLine, mode.step()));
+    SetText(keyNumberText, KeyCountText());
 }
 
 void GamePanel::UpdataKeyNumber() {
-    SetText(keyNumberText, "×" + std::to_string(core::UserData::Instance().keyNumber));
+    SetText(keyNumberText, KeyCountText());
 }
 
 void GamePanel::onClickPauseGame() {
@@ -140,12 +87,12 @@ void GamePanel::onClickPauseGame() {
     core::AudioManager::PlaySound("click");
     UIPlay::HideAllPanel();
     if (UIPlay::suspendPanel) UIPlay::suspendPanel->Show();
-    core::SDK::ShowInteractionAD(2, "插屏_结算");
+    core::SDK::ShowInteractionAD(2, kSettleAdvert);
 }
 
 void GamePanel::onClickHint() {
     core::AudioManager::PlaySound("click");
-    if (core::UserData::Instance().patternNumber == PatternNumber::Riddle) return;
+    if (CurrentMode().hints.texts == HintRules::Texts::None) return;
     engine::GetTime().timeScale = 0;
     if (UIPlay::hintPanel) UIPlay::hintPanel->Show();
 }

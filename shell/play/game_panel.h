@@ -40,7 +40,11 @@ public:
     void Show() override;
     void UpdataKeyNumber();
     void onClickPauseGame();
+    // Opens the hint dialog, in the modes that have hints; in the others it only clicks.
     void onClickHint();
 };
+
+// The display's key count: "×" + UserData.keyNumber.
+std::string KeyCountText();
 
 }  // namespace shell

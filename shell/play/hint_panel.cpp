@@ -14,13 +14,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
-#include "shell/modes/challenge_main.h"
+#include "shell/base/screen_fields.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/ui_play.h"
 #include "shell/widgets/popup.h"
 
 namespace shell {
-
-using core::PatternNumber;
 
 std::function<std::vector<std::string>()> HintPanel::idionAnswers;
 
@@ -55,8 +54,13 @@ void AddHintRow(engine::Object* box, int n, float y, HintFields slot) {
     slot.buyButton->gameObject()->SetActive(false);
 }
 
-void SetActive(engine::Object* o, bool on) {
-    if (o) o->SetActive(on);
+bool HasHints() {
+    return CurrentMode().hints.texts != HintRules::Texts::None;
+}
+
+// The puzzle mode's record of hint n bought, per stage.
+core::StageFlags& StageHints(core::UserData& user, int n) {
+    return n == 1 ? user.HintText1 : (n == 2 ? user.HintText2 : user.HintText3);
 }
 
 // Idioms first..first+2 of the board, joined by ","; missing ones are left out.
@@ -124,10 +128,7 @@ HintPanel::Slot HintPanel::SlotOf(int n) const {
 
 void HintPanel::Show() {
     PopIn(gameObject());
-    PatternNumber mode = core::UserData::Instance().patternNumber;
-    if (mode != PatternNumber::Puzzle && mode != PatternNumber::Challenge &&
-        mode != PatternNumber::Idiom)
-        return;
+    if (!HasHints()) return;
     FillTexts();
     for (int n = 1; n <= kHints; ++n) {
         Slot slot = SlotOf(n);
@@ -152,7 +153,8 @@ void HintPanel::Show() {
 void HintPanel::FillTexts() {
     core::UserData& user = core::UserData::Instance();
     std::string texts[kHints];
-    if (user.patternNumber == PatternNumber::Idiom) {
+    const PlayMode& mode = CurrentMode();
+    if (mode.hints.texts == HintRules::Texts::BoardIdioms) {
         std::vector<std::string> idioms =
             idionAnswers ? idionAnswers() : std::vector<std::string>{};
         if (static_cast<int>(idioms.size()) < kHints * kIdiomsPerHint)
@@ -162,8 +164,7 @@ void HintPanel::FillTexts() {
                 idioms.size());
         for (int n = 0; n < kHints; ++n) texts[n] = IdiomHint(idioms, n * kIdiomsPerHint);
     } else {
-        int stage = user.patternNumber == PatternNumber::Challenge ? ChallengeMain::CurrentStage()
-                                                                   : user.levelIndex;
+        int stage = mode.stage ? mode.stage() : user.levelIndex;
         core::Table<core::HintRow>* table = core::TableManager::Instance().HintTable();
         HintCount = table ? table->RowCount() : 0;
         hintRow = nullptr;
@@ -184,19 +185,10 @@ void HintPanel::FillTexts() {
 
 bool HintPanel::IsBought(int n) const {
     core::UserData& user = core::UserData::Instance();
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle: {
-            const core::StageFlags& flags =
-                n == 1 ? user.HintText1 : (n == 2 ? user.HintText2 : user.HintText3);
-            return flags[user.levelIndex - 1] == 1;
-        }
-        case PatternNumber::Challenge:
-            return user.HintQM >= n;
-        case PatternNumber::Idiom:
-            return user.HintCY >= n;
-        default:
-            return false;
-    }
+    const HintRules& hints = CurrentMode().hints;
+    if (hints.texts == HintRules::Texts::None) return false;
+    if (hints.boughtCount) return user.*hints.boughtCount >= n;
+    return StageHints(user, n)[user.levelIndex - 1] == 1;
 }
 
 void HintPanel::ShowHintText(int n) {
@@ -230,36 +222,22 @@ void HintPanel::BuyHint(int n) {
     }
     ShowHintText(n);
     user.keyNumber -= 1;
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle: {
-            core::StageFlags& flags =
-                n == 1 ? user.HintText1 : (n == 2 ? user.HintText2 : user.HintText3);
-            flags.Set(user.levelIndex - 1, 1);
-            user.SaveData();
-            break;
-        }
-        case PatternNumber::Challenge:
-            user.HintQM = n;  // the spent key is stored with the run's next save
-            break;
-        case PatternNumber::Idiom:
-            user.HintCY = n;
-            break;
-        default:
-            break;
+    const HintRules& hints = CurrentMode().hints;
+    if (hints.boughtCount) {
+        user.*hints.boughtCount = n;  // the spent key is stored with the next save
+    } else if (hints.texts != HintRules::Texts::None) {
+        StageHints(user, n).Set(user.levelIndex - 1, 1);
+        user.SaveData();
     }
     if (UIPlay::gamePanel) UIPlay::gamePanel->UpdataKeyNumber();
 }
 
 void HintPanel::OnClickHintBtn(int n) {
     core::AudioManager::PlaySound("click");
-    core::UserData& user = core::UserData::Instance();
-    PatternNumber mode = user.patternNumber;
-    if (mode != PatternNumber::Puzzle && mode != PatternNumber::Challenge &&
-        mode != PatternNumber::Idiom)
-        return;
-    if (user.keyNumber > 0) {
+    if (!HasHints()) return;
+    if (core::UserData::Instance().keyNumber > 0) {
         BuyHint(n);
-    } else if (mode == PatternNumber::Challenge && n == 1) {
+    } else if (CurrentMode().hints.videoForFirstHint && n == 1) {
         core::SDK::ShowRewardVideo(1, "激励视频_金币激励");
     } else {
         OpenGg();

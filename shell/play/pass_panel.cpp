@@ -1,51 +1,28 @@
 #include "shell/play/pass_panel.h"
 
-#include <algorithm>
-
 #include "core/audio_manager.h"
-#include "core/level_row.h"
 #include "core/sdk.h"
-#include "core/table_manager.h"
 #include "core/user_data.h"
-#include "core/user_pref_key.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
-#include "shell/modes/challenge_main.h"
-#include "shell/modes/guess_main.h"
+#include "shell/base/scene_loads.h"
+#include "shell/base/screen_fields.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/ui_play.h"
 
 namespace shell {
 
-using core::PatternNumber;
-
 namespace {
 
-constexpr int kLastUnlockFrom = kStageCount - 1;  // passing 146 still unlocks 147
-
-engine::SceneManager& Scenes() {
-    return engine::Engine::Get().scenes();
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-// After a step of the run: hide the dialogs and show the refreshed display.
+// After a step of the run: the refreshed display and the banner.
 void BackToPlay() {
-    UIPlay::HideAllPanel();
-    if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
+    UIPlay::BackToDisplay();
     core::SDK::ShowBannerAD("BOTTOM");
-}
-
-void ReturnToMenu() {
-    core::AudioManager::PlayMusic("bgm", true);
-    Scenes().LoadScene(kMenuScene);
 }
 
 }  // namespace
@@ -75,59 +52,22 @@ void PassPanel::Awake() {
     core::SDK::ShowBannerAD("BOTTOM");
 }
 
-int PassPanel::UnlockedAfterPass(int maxLevel, int rowId, int rowCount) {
-    if (rowId != 0 && rowId >= maxLevel && maxLevel <= kLastUnlockFrom) maxLevel += 1;
-    if (rowCount > 0 && maxLevel > rowCount) maxLevel = rowCount;
-    return std::max(maxLevel, 1);
-}
-
 void PassPanel::Show() {
     engine::GetTime().timeScale = 0;
     PopIn(gameObject());
-    core::UserData& user = core::UserData::Instance();
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle:
-            ShowPuzzle();
-            break;
-        case PatternNumber::Challenge:
-            SetText(StyleText, "\n第" + std::to_string(ChallengeMain::Level) + "关");
-            SetText(LevelNumber, "");
-            user.HintQM = 0;
-            core::SDK::ShowInteractionAD(2, "插屏_结算");
-            break;
-        case PatternNumber::Riddle:
-            SetText(StyleText, "\n(" + std::to_string(GuessMain::Level) + "/10)");
-            SetText(LevelNumber, "");
-            break;
-        case PatternNumber::Idiom:
-            user.idionLevel += 1;
-            user.SaveData();
-            user.HintCY = 0;
-            SetText(StyleText, "(" + std::to_string(user.idionLevel) +
-                                   "/???"
-                                   ")");
-            SetText(LevelNumber, "");
-            core::SDK::ShowInteractionAD(2, "插屏_结算");
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
+    const PlayMode& mode = CurrentMode();
+    if (!mode.playsInPlayScene()) return;
+    if (mode.recordPass) {
+        LevelLookup lookup{levelCount, levelRow};
+        mode.recordPass(lookup);
+        levelCount = lookup.levelCount;
+        levelRow = lookup.levelRow;
     }
-}
-
-void PassPanel::ShowPuzzle() {
-    core::UserData& user = core::UserData::Instance();
-    SetText(StyleText, "\n第" + std::to_string(user.levelIndex) + "关");
-    core::Table<core::LevelRow>* table = core::TableManager::Instance().LevelTable();
-    levelCount = table ? table->RowCount() : 0;
-    levelRow = table && table->IsLoaded() ? table->GetRow(user.levelIndex) : nullptr;
-    if (!levelRow)
-        engine::log::Warn("pass of stage {}: the level table has no row for it; nothing unlocks",
-                          user.levelIndex);
-    user.maxLevel = UnlockedAfterPass(user.maxLevel, levelRow ? levelRow->Id : 0, levelCount);
-    user.SaveData();
+    // The next stage or board starts without bought hints.
+    if (mode.hints.boughtCount) core::UserData::Instance().*mode.hints.boughtCount = 0;
+    SetText(StyleText, FillStep(mode.passLine, mode.step()));
     SetText(LevelNumber, "");
-    core::SDK::ShowInteractionAD(2, "插屏_结算");
+    if (mode.passAdvert) core::SDK::ShowInteractionAD(2, kSettleAdvert);
 }
 
 void PassPanel::OnClickNextbtn() {
@@ -135,59 +75,30 @@ void PassPanel::OnClickNextbtn() {
     core::AudioManager::PlaySound("click");
     core::SDK::CloseBannerAD();
     core::SDK::PreloadedBannerAD();
-    core::UserData& user = core::UserData::Instance();
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle: {
-            Scenes().UnloadScene(StageScene(user.levelIndex, path));
-            // Show has just saved it: the stored number is the passed stage.
-            int stored = engine::Engine::Get().prefs().GetInt(
-                core::UserPrefKey::Get(core::UserPrefKey::Levelindex), 0);
-            if (stored < kStageCount) {
-                user.levelIndex += 1;
-                user.SaveData();
-                Scenes().LoadScene(StageScene(user.levelIndex, path), engine::LoadMode::Additive);
-                BackToPlay();
-            } else {
-                ReturnToMenu();
-            }
-            break;
-        }
-        case PatternNumber::Challenge:
-            Scenes().UnloadScene(StageScene(ChallengeMain::CurrentStage(), path));
-            if (ChallengeMain::Level < ChallengeMain::kRunLength) {
-                ChallengeMain::Level += 1;
-                user.levelIndex = ChallengeMain::CurrentStage();
-                user.SaveData();
-                Scenes().LoadScene(StageScene(user.levelIndex, path), engine::LoadMode::Additive);
-                BackToPlay();
-            } else {
-                UIPlay::HideAllPanel();
-                if (UIPlay::resultPanel) UIPlay::resultPanel->Show();
-            }
-            break;
-        case PatternNumber::Riddle:
-            core::SDK::ShowBannerAD("BOTTOM");
-            break;
-        case PatternNumber::Idiom:
-            Scenes().UnloadScene(kIdionScene);
-            Scenes().LoadScene(kIdionScene, engine::LoadMode::Additive);
-            BackToPlay();
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
+    const PlayMode& mode = CurrentMode();
+    if (!mode.playsInPlayScene()) return;
+    if (!mode.advance) {
+        core::SDK::ShowBannerAD("BOTTOM");
+        return;
+    }
+    engine::Engine::Get().scenes().UnloadScene(ModeScene(mode, path));
+    if (mode.advance()) {
+        AddScene(ModeScene(mode, path));
+        BackToPlay();
+    } else if (mode.resultAtEnd) {
+        UIPlay::HideAllPanel();
+        if (UIPlay::resultPanel) UIPlay::resultPanel->Show();
+    } else {
+        GoToMenu();
     }
 }
 
 void PassPanel::OnClickReturnMenubtn() {
-    core::UserData& user = core::UserData::Instance();
-    if (user.patternNumber == PatternNumber::Puzzle)
-        Scenes().UnloadScene(StageScene(user.levelIndex, path));
-    else if (user.patternNumber == PatternNumber::Challenge)
-        Scenes().UnloadScene(StageScene(ChallengeMain::CurrentStage(), path));
+    const PlayMode& mode = CurrentMode();
+    if (mode.stage) engine::Engine::Get().scenes().UnloadScene(ModeScene(mode, path));
     engine::GetTime().timeScale = 1;
     core::AudioManager::PlaySound("click");
-    ReturnToMenu();
+    GoToMenu();
     core::SDK::CloseBannerAD();
     core::SDK::PreloadedBannerAD();
 }

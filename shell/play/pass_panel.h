@@ -18,7 +18,8 @@ class Text;
 namespace shell {
 
 // The stage-passed dialog. Showing it freezes the game, does the progress bookkeeping of the
-// mode, saves and asks for an interstitial; Next moves on, Return goes back to the menu.
+// mode (its row of the play modes says which), saves and asks for an interstitial; Next moves
+// on, Return goes back to the menu.
 class PassPanel : public Panel {
 public:
     int levelCount = 0;                        // level table rows: the upper bound of maxLevel
@@ -38,15 +39,6 @@ public:
     void OnClickReturnMenubtn();
     // Bound in the scene to the rating button.
     void OnClickGoodbtn();
-
-    // The puzzle mode's unlock rule: the stage after the highest unlocked one opens when that
-    // one is passed (never beyond 147), and maxLevel stays within the level table's rows.
-    // An unknown row (rowId 0) unlocks nothing; no table (rowCount 0) bounds nothing; the
-    // result is never below 1.
-    static int UnlockedAfterPass(int maxLevel, int rowId, int rowCount);
-
-private:
-    void ShowPuzzle();
 };
 
 }  // namespace shell

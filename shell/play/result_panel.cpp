@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/audio_manager.h"
 #include "core/sdk.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -10,18 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
+#include "shell/base/scene_loads.h"
 #include "shell/base/scene_names.h"
+#include "shell/base/screen_fields.h"
 #include "shell/base/time_text.h"
+#include "shell/play/ui_play.h"
 
 namespace shell {
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
-}  // namespace
 
 ResultPanel* ResultPanel::Build(engine::Object* parent) {
     engine::Object* root = kit::AddGroup(parent, "ResultPanel");
@@ -49,22 +43,19 @@ void ResultPanel::Awake() {
 
 void ResultPanel::Show() {
     Panel::Show();
-    core::SDK::ShowInteractionAD(2, "插屏_结算");
+    core::SDK::ShowInteractionAD(2, kSettleAdvert);
     int best = ChallengeMain::SettleRecord(ChallengeMain::Timedata, ChallengeMain::Rongtime);
-    SetText(zuijiaTime, "最佳时间：" + TimeText(best));
+    SetText(zuijiaTime, BestTimeLine(best));
     SetText(timer, "过关时间：" + TimeText(ChallengeMain::Timedata));
-    SetText(rongTime, "错误次数：" + std::to_string(ChallengeMain::Rongtime));
+    SetText(rongTime, WrongTriesLine(ChallengeMain::Rongtime));
 }
 
 void ResultPanel::OnClickReturnMenubtn() {
-    core::AudioManager::PlayMusic("bgm", true);
-    engine::Engine::Get().scenes().LoadScene(kMenuScene);
+    GoToMenu();
 }
 
 void ResultPanel::OnClickTryagainbtn() {
-    numbers = ChallengeMain::Pool(ChallengeMain::kRetryPoolTop);
-    ChallengeMain::DrawFrom(numbers, nums);
-    ChallengeMain::StartRun(nums);
+    ChallengeMain::DrawAndStartRun(ChallengeMain::kRetryPoolTop, numbers, nums);
     // A fresh play scene starts the new run at step 1.
     engine::SceneManager& scenes = engine::Engine::Get().scenes();
     scenes.UnloadScene(kPlayScene);

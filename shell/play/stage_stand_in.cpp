@@ -9,7 +9,7 @@
 #include "shell/base/scene_catalog.h"
 #include "shell/base/scene_kit.h"
 #include "shell/base/scene_names.h"
-#include "shell/play/ui_play.h"
+#include "shell/play/pass_report.h"
 
 namespace shell {
 
@@ -31,11 +31,9 @@ void BuildStandIn(int stage) {
 }  // namespace
 
 void StageStandIn::Skip() {
-    const engine::Object* o = gameObject();
-    if (destroyPending() || !o->scene() || !o->scene()->isLoaded()) return;
+    if (!IsStageLive(*this)) return;
     engine::log::Info("stage {} skipped: it is not built yet", stage);
-    UIPlay::HideAllPanel();
-    if (UIPlay::passPanel) UIPlay::passPanel->Show();
+    PassReport(*this);
 }
 
 void RegisterStageStandIns(engine::SceneManager& scenes) {

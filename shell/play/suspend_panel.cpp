@@ -1,18 +1,16 @@
 #include "shell/play/suspend_panel.h"
 
 #include "core/audio_manager.h"
-#include "core/sdk.h"
-#include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/base/scene_kit.h"
-#include "shell/modes/challenge_main.h"
-#include "shell/modes/guess_main.h"
+#include "shell/base/scene_loads.h"
+#include "shell/base/screen_fields.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/ui_play.h"
 #include "shell/widgets/popup.h"
 #include "shell/widgets/sound_switches.h"
@@ -20,35 +18,11 @@
 namespace shell {
 
 using core::AudioManager;
-using core::PatternNumber;
 
 namespace {
 
-engine::SceneManager& Scenes() {
-    return engine::Engine::Get().scenes();
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-
 void RunTime() {
     engine::GetTime().timeScale = 1;
-}
-
-// The stage scene a restart or a return leaves: the drawn one in the challenge run.
-std::string CurrentStageScene(const std::string& path) {
-    core::UserData& user = core::UserData::Instance();
-    if (user.patternNumber == PatternNumber::Challenge) {
-        int drawn = ChallengeMain::CurrentStage();
-        return StageScene(drawn != 0 ? drawn : user.levelIndex, path);
-    }
-    return StageScene(user.levelIndex, path);
-}
-
-void BackToPlay() {
-    UIPlay::HideAllPanel();
-    if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
 }
 
 }  // namespace
@@ -103,29 +77,10 @@ void SuspendPanel::Awake() {
 
 void SuspendPanel::Show() {
     PopIn(gameObject());
-    core::UserData& user = core::UserData::Instance();
-    auto progress = [](int n, const char* of) { return "(" + std::to_string(n) + of + ")"; };
-    switch (user.patternNumber) {
-        case PatternNumber::Puzzle:
-            SetText(StyleText, "当前游戏模式\nQuimboTovrel解谜游戏");
-            SetText(LevelNumberText, progress(user.levelIndex, "/147"));
-            break;
-        case PatternNumber::Challenge:
-            SetText(StyleText, "当前游戏模式\nQuimboTovrel全民大挑战");
-            SetText(LevelNumberText, progress(ChallengeMain::Level, "/30"));
-            break;
-        case PatternNumber::Riddle:
-            SetText(StyleText, "当前游戏模式\nQuimboTovrelQuimbo猜谜");
-            SetText(LevelNumberText, progress(GuessMain::Level, "/10"));
-            break;
-        case PatternNumber::Idiom:
-            SetText(StyleText, "当前游戏模式\nQuimboTovrel成语消消乐");
-            SetText(LevelNumberText, progress(user.idionLevel, "/???"));
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
+    const PlayMode& mode = CurrentMode();
+    if (!mode.playsInPlayScene()) return;
+    SetText(StyleText, std::string("当前游戏模式\n") + mode.title);
+    SetText(LevelNumberText, FillStep(mode.pauseLine, mode.step()));
 }
 
 void SuspendPanel::onClickSetOpen() {
@@ -140,8 +95,7 @@ void SuspendPanel::onClickSetclose() {
 
 void SuspendPanel::ToggleMusic_Changed(bool b) {
     isOn_music = b;
-    MusicToggleChanged(b, musicCheckOpen.get(),
-                       core::MusicOf(core::UserData::Instance().patternNumber));
+    MusicToggleChanged(b, musicCheckOpen.get(), CurrentMode().music);
 }
 
 void SuspendPanel::ToggleSound_Changed(bool b) {
@@ -151,70 +105,27 @@ void SuspendPanel::ToggleSound_Changed(bool b) {
 
 void SuspendPanel::OnclickNewgamebtn() {
     AudioManager::PlaySound("click");
-    switch (core::UserData::Instance().patternNumber) {
-        case PatternNumber::Puzzle:
-        case PatternNumber::Challenge: {
-            // The run's clock, step and wrong tries go on: only the stage starts again.
-            std::string scene = CurrentStageScene(path);
-            Scenes().UnloadScene(scene);
-            Scenes().LoadScene(scene, engine::LoadMode::Additive);
-            RunTime();
-            BackToPlay();
-            break;
-        }
-        case PatternNumber::Riddle:
-            // The quiz scene stays; with Lock set it draws ten new questions itself.
-            RunTime();
-            UIPlay::HideAllPanel();
-            GuessMain::RestartRun();
-            if (UIPlay::gamePanel) UIPlay::gamePanel->Show();
-            break;
-        case PatternNumber::Idiom:
-            Scenes().UnloadScene(kIdionScene);
-            Scenes().LoadScene(kIdionScene, engine::LoadMode::Additive);
-            RunTime();
-            BackToPlay();
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
+    const PlayMode& mode = CurrentMode();
+    if (!mode.playsInPlayScene()) return;
+    // A challenge run's clock, step and wrong tries go on: only the stage starts again. The
+    // riddle quiz's scene stays; with Lock set it draws ten new questions itself.
+    if (mode.restartRun)
+        mode.restartRun();
+    else
+        ReloadScene(ModeScene(mode, path));
+    RunTime();
+    UIPlay::BackToDisplay();
 }
 
 void SuspendPanel::OnclickReturnMenubtn() {
     AudioManager::PlaySound("click");
-    const char* leaving = nullptr;
-    std::string stage;
-    switch (core::UserData::Instance().patternNumber) {
-        case PatternNumber::Puzzle:
-        case PatternNumber::Challenge:
-            stage = CurrentStageScene(path);
-            leaving = stage.c_str();
-            break;
-        case PatternNumber::Riddle:
-            leaving = kGuessScene;
-            break;
-        case PatternNumber::Idiom:
-            leaving = kIdionScene;
-            break;
-        case PatternNumber::Menu:
-        case PatternNumber::DrawLine:
-            break;
-    }
-    if (leaving) {
-        RunTime();
-        Scenes().UnloadScene(leaving);
-        AudioManager::PlayMusic("bgm", true);
-        Scenes().LoadScene(kMenuScene);
-    }
-    core::SDK::CloseBannerAD();
-    core::SDK::PreloadedBannerAD();
+    LeaveForMenu(path);
 }
 
 void SuspendPanel::OnclickReurnGamebtn() {
     AudioManager::PlaySound("click");
     RunTime();
-    BackToPlay();
+    UIPlay::BackToDisplay();
 }
 
 }  // namespace shell

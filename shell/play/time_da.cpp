@@ -1,17 +1,13 @@
 #include "shell/play/time_da.h"
 
-#include "core/user_data.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
 #include "shell/base/time_text.h"
-#include "shell/modes/challenge_main.h"
-#include "shell/modes/guess_main.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/game_panel.h"
 
 namespace shell {
-
-using core::PatternNumber;
 
 TimeDa* TimeDa::Build(engine::Object* parent, engine::Vec2 pos) {
     engine::Object* root = kit::AddGroup(parent, "TimeDa", pos, {260, 70});
@@ -26,34 +22,30 @@ TimeDa* TimeDa::Build(engine::Object* parent, engine::Vec2 pos) {
 void TimeDa::Start() {
     engine::Object* display = engine::Find("GamePanel");
     gamePanel = display ? display->GetComponent<GamePanel>() : nullptr;
-    PatternNumber mode = core::UserData::Instance().patternNumber;
-    if (mode == PatternNumber::Challenge || mode == PatternNumber::Riddle)
-        StartCoroutine(ITimerDate());
+    if (CurrentMode().clock) StartCoroutine(ITimerDate());
 }
 
 engine::Routine TimeDa::ITimerDate() {
     for (;;) {
         co_await engine::WaitForSeconds(1);
         if (!timeDate || !timeDate->activeInHierarchy()) continue;
-        PatternNumber mode = core::UserData::Instance().patternNumber;
-        if (mode == PatternNumber::Challenge) {
-            ChallengeMain::Timedata += 1;
-            if (TimerNum) TimerNum->text = TimeText(ChallengeMain::Timedata);
-        } else if (mode == PatternNumber::Riddle && GuessMain::timeLock) {
-            GuessMain::Timedata += 1;
-            if (TimerNum) TimerNum->text = TimeText(GuessMain::Timedata);
-        }
+        const PlayMode& mode = CurrentMode();
+        int* seconds = mode.clock ? mode.clock() : nullptr;
+        if (!seconds) continue;
+        *seconds += 1;
+        if (TimerNum) TimerNum->text = TimeText(*seconds);
     }
 }
 
 void TimeDa::Update() {
-    if (core::UserData::Instance().patternNumber != PatternNumber::Riddle || !gamePanel) return;
-    // The quiz moves on without telling the display; catch up within a frame.
-    const std::string level = "第" + std::to_string(GuessMain::Level) + "关";
-    const std::string keys = "×" + std::to_string(core::UserData::Instance().keyNumber);
+    const PlayMode& mode = CurrentMode();
+    if (!mode.displayWatchesStep || !gamePanel) return;
+    // The mode moves on without telling the display; catch up within a frame.
+    const std::string level = FillStep(kLevelLine, mode.step());
     const engine::Text* top = gamePanel->levelNumberTextTop.get();
     const engine::Text* keyText = gamePanel->keyNumberText.get();
-    if ((top && top->text != level) || (keyText && keyText->text != keys)) gamePanel->Show();
+    if ((top && top->text != level) || (keyText && keyText->text != KeyCountText()))
+        gamePanel->Show();
 }
 
 }  // namespace shell

@@ -34,6 +34,11 @@ void UIPlay::HideAllPanel() {
     HideIfPresent(resultPanel.get());
 }
 
+void UIPlay::BackToDisplay() {
+    HideAllPanel();
+    if (gamePanel) gamePanel->Show();
+}
+
 void UIPlay::RefreshKeyCount() {
     GamePanel* display = gamePanel.get();
     // Between the request to leave the play scene and its removal the display still exists.

@@ -10,6 +10,9 @@
 
 namespace shell {
 
+// The interstitial the play scene asks for when a dialog settles the game (pause, pass, result).
+inline constexpr const char* kSettleAdvert = "插屏_结算";
+
 // The registry of the play scene's screens, on the root of "GamePlay". Its references are
 // weak: they read as null once the play scene is gone, so a caller outside the play scene
 // (a host reward in the menu) tests them first.
@@ -23,6 +26,8 @@ public:
 
     // Hides the pause, pass, hint and result screens; the head-up display stays.
     static void HideAllPanel();
+    // Back to the game from a dialog: HideAllPanel, then the display shows its refreshed texts.
+    static void BackToDisplay();
     // Refreshes the head-up display's key count while the play scene is loaded; else nothing.
     static void RefreshKeyCount();
     // Forgets the screens, as a new process would.

@@ -12,7 +12,7 @@
 #include "shell/base/scene_names.h"
 #include "shell/base/time_text.h"
 #include "shell/modes/challenge_main.h"
-#include "shell/play/pass_panel.h"
+#include "shell/modes/play_modes.h"
 #include "shell/play/ui_play.h"
 
 using core::PatternNumber;
@@ -93,7 +93,7 @@ TEST(PassUnlock, MaxLevelStaysWithinTheTableAndNeverFallsBelowOne) {
         {1, 1, 1, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::PassPanel::UnlockedAfterPass(c.maxLevel, c.rowId, c.rowCount), c.expected)
+        EXPECT_EQ(shell::UnlockedAfterPass(c.maxLevel, c.rowId, c.rowCount), c.expected)
             << c.maxLevel << " " << c.rowId << " " << c.rowCount;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/menu/draw_line_stand_in.h"
+#include "shell/boot/draw_line_stand_in.h"
 
 #include "core/audio_manager.h"
 #include "engine/engine.h"
@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "shell/base/scene_kit.h"
+#include "shell/base/scene_loads.h"
 #include "shell/base/scene_names.h"
 
 namespace shell {
@@ -20,8 +21,7 @@ public:
     }
     void BackToMenu() {
         core::AudioManager::PlaySound("click");
-        core::AudioManager::PlayMusic("bgm", true);
-        engine::Engine::Get().scenes().LoadScene(kMenuScene);
+        GoToMenu();
     }
 };
 
