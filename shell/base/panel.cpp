@@ -13,6 +13,14 @@ void Panel::Hide() {
     gameObject()->SetActive(false);
 }
 
+void HideIfPresent(Panel* panel) {
+    if (panel) panel->Hide();
+}
+
+void ShowIfPresent(Panel* panel) {
+    if (panel) panel->Show();
+}
+
 void PopIn(engine::Object* object, bool unscaledTime) {
     if (!object) return;
     object->transform().SetLocalScale({0.5f, 0.5f, 0.5f});

@@ -23,17 +23,8 @@ int CanvasUI::GameOne = 0;
 namespace {
 
 template <class T>
-void FindScreen(const engine::Object& root, engine::Ref<T>& slot, const char* what) {
-    slot = root.GetComponentInChildren<T>(true);
-    if (!slot) engine::log::Warn("CanvasUI: the menu scene has no {}", what);
-}
-
-void HideIfPresent(Panel* panel) {
-    if (panel) panel->Hide();
-}
-
-void ShowIfPresent(Panel* panel) {
-    if (panel) panel->Show();
+void Register(const engine::Object& root, engine::Ref<T>& slot, const char* what) {
+    if (!FindScreen(root, slot)) engine::log::Warn("CanvasUI: the menu scene has no {}", what);
 }
 
 }  // namespace
@@ -79,12 +70,12 @@ void CanvasUI::Awake() {
     user.HintQM = 0;
 
     const engine::Object& root = *gameObject();
-    FindScreen(root, levelPanel, "LevelPanel");
-    FindScreen(root, choosePanel, "ChoosePanel");
-    FindScreen(root, challengeLevelPanel, "ChallengeLevelPanel");
-    FindScreen(root, guessLevelPanel, "GuessLevelPanel");
-    FindScreen(root, gameIdionLevelPanel, "GameIdionLevelPanel");
-    FindScreen(root, homePanel, "HomePanel");
+    Register(root, levelPanel, "LevelPanel");
+    Register(root, choosePanel, "ChoosePanel");
+    Register(root, challengeLevelPanel, "ChallengeLevelPanel");
+    Register(root, guessLevelPanel, "GuessLevelPanel");
+    Register(root, gameIdionLevelPanel, "GameIdionLevelPanel");
+    Register(root, homePanel, "HomePanel");
 
     if (GameOne == 0) {
         GameOne = 1;

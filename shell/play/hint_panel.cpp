@@ -16,6 +16,7 @@
 #include "shell/base/scene_kit.h"
 #include "shell/base/screen_fields.h"
 #include "shell/modes/play_modes.h"
+#include "shell/play/dialog_frame.h"
 #include "shell/play/ui_play.h"
 #include "shell/widgets/popup.h"
 
@@ -77,11 +78,7 @@ std::string IdiomHint(const std::vector<std::string>& idioms, int first) {
 }  // namespace
 
 HintPanel* HintPanel::Build(engine::Object* parent) {
-    engine::Object* root = kit::AddGroup(parent, "HintPanel");
-    root->SetActive(false);
-    auto* panel = root->AddComponent<HintPanel>();
-    kit::AddBlock(root, "Dim", kit::color::kDim);
-    engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {620, 900})->gameObject();
+    auto [panel, root, box] = AddDialogFrame<HintPanel>(parent, "HintPanel", {620, 900});
     kit::AddText(box, "Title", "提示", {0, 365}, kit::kTitleSize);
     AddHintRow(
         box, 1, 220,

@@ -13,6 +13,7 @@
 #include "shell/base/scene_loads.h"
 #include "shell/base/screen_fields.h"
 #include "shell/modes/play_modes.h"
+#include "shell/play/dialog_frame.h"
 #include "shell/play/ui_play.h"
 
 namespace shell {
@@ -28,12 +29,7 @@ void BackToPlay() {
 }  // namespace
 
 PassPanel* PassPanel::Build(engine::Object* parent) {
-    engine::Object* root = kit::AddGroup(parent, "PassPanel");
-    root->SetActive(false);
-    auto* panel = root->AddComponent<PassPanel>();
-    kit::AddBlock(root, "Dim", kit::color::kDim);
-    engine::Object* box =
-        kit::AddImage(root, "Dialog", "UI/panel", {0, 0}, {600, 760})->gameObject();
+    auto [panel, root, box] = AddDialogFrame<PassPanel>(parent, "PassPanel", {600, 760});
     kit::AddText(box, "Title", "恭喜过关", {0, 280}, kit::kTitleSize);
     panel->StyleText = kit::AddText(box, "StyleText", "", {0, 150}, kit::kHeadingSize,
                                     kit::color::kInk, {520, 140});

@@ -11,6 +11,7 @@
 #include "shell/base/scene_loads.h"
 #include "shell/base/screen_fields.h"
 #include "shell/modes/play_modes.h"
+#include "shell/play/dialog_frame.h"
 #include "shell/play/ui_play.h"
 #include "shell/widgets/popup.h"
 #include "shell/widgets/sound_switches.h"
@@ -28,11 +29,7 @@ void RunTime() {
 }  // namespace
 
 SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
-    engine::Object* root = kit::AddGroup(parent, "SuspendPanel");
-    root->SetActive(false);
-    auto* panel = root->AddComponent<SuspendPanel>();
-    kit::AddBlock(root, "Dim", kit::color::kDim);
-    engine::Object* box = kit::AddImage(root, "Dialog", "UI/panel", {}, {600, 940})->gameObject();
+    auto [panel, root, box] = AddDialogFrame<SuspendPanel>(parent, "SuspendPanel", {600, 940});
     panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 365}, kit::kBodySize,
                                     kit::color::kInk, {540, 100});
     panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 285}, kit::kHeadingSize,

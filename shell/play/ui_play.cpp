@@ -16,13 +16,8 @@ engine::Ref<ResultPanel> UIPlay::resultPanel;
 namespace {
 
 template <class T>
-void FindScreen(const engine::Object& root, engine::Ref<T>& slot, const char* what) {
-    slot = root.GetComponentInChildren<T>(true);
-    if (!slot) engine::log::Error("UIPlay: the play scene has no {}", what);
-}
-
-void HideIfPresent(Panel* panel) {
-    if (panel) panel->Hide();
+void Register(const engine::Object& root, engine::Ref<T>& slot, const char* what) {
+    if (!FindScreen(root, slot)) engine::log::Error("UIPlay: the play scene has no {}", what);
 }
 
 }  // namespace
@@ -56,11 +51,11 @@ void UIPlay::ResetStatics() {
 
 void UIPlay::Awake() {
     const engine::Object& root = *gameObject();
-    FindScreen(root, gamePanel, "GamePanel");
-    FindScreen(root, suspendPanel, "SuspendPanel");
-    FindScreen(root, passPanel, "PassPanel");
-    FindScreen(root, hintPanel, "HintPanel");
-    FindScreen(root, resultPanel, "ResultPanel");
+    Register(root, gamePanel, "GamePanel");
+    Register(root, suspendPanel, "SuspendPanel");
+    Register(root, passPanel, "PassPanel");
+    Register(root, hintPanel, "HintPanel");
+    Register(root, resultPanel, "ResultPanel");
     HideAllPanel();
     if (gamePanel) gamePanel->Show();
     core::TableManager& tables = core::TableManager::Instance();
