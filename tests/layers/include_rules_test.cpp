@@ -53,6 +53,7 @@ TEST(IncludeRules, NoLayerIncludesALayerAboveIt) {
         {"core", {"shell/", "wordmodes/", "stages/", "drawline/", "app/", "platform/"}},
         {"shell", {"wordmodes/", "stages/", "drawline/", "app/", "platform/"}},
         {"wordmodes", {"stages/", "drawline/", "app/", "platform/"}},
+        {"stages", {"wordmodes/", "drawline/", "app/", "platform/"}},
     };
     for (const Rule& rule : rules)
         for (const Include& inc : IncludesUnder(rule.folder))
