@@ -6,7 +6,7 @@
 #include "engine/host.h"
 
 #ifdef QT_GAME_BOOT
-#include "shell/game.h"
+#include "shell/boot/game.h"
 #else
 #include "app/placeholder_game.h"
 #include "core/desktop_host.h"

@@ -5,20 +5,18 @@
 #include "core/table_manager.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "shell/day_stamp.h"
-#include "shell/guess_main.h"
+#include "shell/base/day_stamp.h"
+#include "shell/base/screen_fields.h"
+#include "shell/modes/guess_main.h"
+#include "shell/modes/play_modes.h"
 #include "wordmodes/guess_tool.h"
-#include "wordmodes/word_scene_exit.h"
 
 namespace wordmodes {
 
 using shell::GuessMain;
+using shell::SetText;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 void ShowMarkAt(const engine::Ref<engine::Object>& mark, const engine::Text& text) {
     if (!mark) return;
@@ -119,7 +117,7 @@ void GameGuessChosse::TiaoZhuang() {
 
 void GameGuessChosse::OnclickReturnMenubtn() {
     core::AudioManager::PlaySound("click");
-    ReturnToMenu();
+    shell::LeaveForMenu();
 }
 
 void GameGuessChosse::HideMarks() {

@@ -2,7 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "shell/guess_main.h"
+#include "shell/modes/guess_main.h"
 
 namespace wordmodes {
 

@@ -3,19 +3,15 @@
 #include "core/sdk.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
-#include "shell/guess_main.h"
-#include "shell/guess_ratings.h"
+#include "shell/base/screen_fields.h"
+#include "shell/modes/guess_main.h"
+#include "shell/modes/guess_ratings.h"
 
 namespace wordmodes {
 
 using shell::GuessMain;
+using shell::SetText;
 namespace ratings = shell::guess_ratings;
-
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
-}
-}  // namespace
 
 void GuessPanel::Awake() {
     GuessMain::timeLock = false;

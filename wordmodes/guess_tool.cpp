@@ -4,7 +4,7 @@
 
 #include "core/table_manager.h"
 #include "engine/ref.h"
-#include "shell/guess_main.h"
+#include "shell/modes/guess_main.h"
 #include "wordmodes/word_draw.h"
 #include "wordmodes/word_scene_exit.h"
 #include "wordmodes/word_table_usable.h"

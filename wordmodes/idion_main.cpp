@@ -7,7 +7,8 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "stages/common/stage_contract.h"
+#include "shell/mechanics/verdict_mark.h"
+#include "shell/play/pass_report.h"
 #include "wordmodes/word_draw.h"
 #include "wordmodes/word_scene_exit.h"
 #include "wordmodes/word_table_usable.h"
@@ -29,7 +30,7 @@ IdionMain::IdionMain() {
 }
 
 void IdionMain::Start() {
-    texts1 = stages::FourSlotBoard::TilesUnder("dfg");
+    texts1 = shell::FourSlotBoard::TilesUnder("dfg");
     if (engine::Object* canvas = engine::Find("Canvas"))
         idionTool = canvas->GetComponent<IdionTool>();
 }
@@ -81,13 +82,13 @@ void IdionMain::Judge(const std::string& word) {
         Invoke("Clear", kClearDelay);
         num += 1;
         if (num == static_cast<int>(Answer.size())) {
-            stages::VerdictMark(ObjectOf(yes), stages::kPassClip);
+            shell::VerdictMark(ObjectOf(yes), shell::kPassClip);
             Invoke("Succed", kPassDelay);
         }
         return;
     }
     num = 0;
-    stages::VerdictMark(ObjectOf(no), stages::kFailClip);
+    shell::VerdictMark(ObjectOf(no), shell::kFailClip);
     Invoke("Rong", kWrongDelay);
 }
 
@@ -101,7 +102,7 @@ void IdionMain::Rong() {
 }
 
 void IdionMain::Succed() {
-    stages::PassReport(*this);
+    shell::PassReport(*this);
 }
 
 }  // namespace wordmodes

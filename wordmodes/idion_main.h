@@ -7,7 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
-#include "stages/common/four_slot_board.h"
+#include "shell/mechanics/four_slot_board.h"
 #include "wordmodes/idion_tool.h"
 #include "wordmodes/word_checks.h"
 
@@ -56,7 +56,7 @@ private:
     void Rong();
     void Succed();
 
-    std::optional<stages::FourSlotBoard> board_;
+    std::optional<shell::FourSlotBoard> board_;
 };
 
 }  // namespace wordmodes

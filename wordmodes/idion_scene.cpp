@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 #include "wordmodes/idion_main.h"
 #include "wordmodes/idion_tool.h"
 #include "wordmodes/word_sprites.h"

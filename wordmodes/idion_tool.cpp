@@ -2,7 +2,7 @@
 
 #include "core/table_manager.h"
 #include "engine/ref.h"
-#include "shell/hint_panel.h"
+#include "shell/play/hint_panel.h"
 #include "wordmodes/word_draw.h"
 
 namespace wordmodes {

@@ -1,6 +1,6 @@
 #include "wordmodes/word_sprites.h"
 
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 
 namespace wordmodes {
 

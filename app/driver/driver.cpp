@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/driver/gestures.h"
+#include "engine/gestures.h"
 #include "app/driver/object_query.h"
 #include "app/driver/screen_frame.h"
 #include "engine/engine.h"
@@ -183,7 +183,7 @@ void Driver::Pinch(Vec2 centre, float fromDistance, float toDistance) {
     if (pressed_) Release();
     // The fingers in the engine's frame: the first right of the centre, the second mirrored.
     auto finger0 = [&](float d) { return ToEngine(centre + Vec2{d / 2, 0}); };
-    auto finger1 = [&](float d) { return MirrorAbout(ToEngine(centre), finger0(d)); };
+    auto finger1 = [&](float d) { return engine::gestures::MirrorAbout(ToEngine(centre), finger0(d)); };
     In().PointerDown(0, finger0(fromDistance));
     In().PointerDown(1, finger1(fromDistance));
     StepOne();
@@ -230,7 +230,7 @@ void Driver::Tilt(engine::Vec3 acceleration, double seconds) {
 
 void Driver::Shake() {
     engine::Vec3 rest = engine::Engine::Get().services().acceleration();
-    for (float y : kShakeProfile) {
+    for (float y : engine::gestures::kShakeProfile) {
         In().Tilt({rest.x, y, rest.z});
         StepOne();
     }

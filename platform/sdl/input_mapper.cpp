@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "app/driver/gestures.h"
+#include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/render/camera.h"
 
 namespace platform {
+
+namespace gestures = engine::gestures;
 
 InputMapper::InputMapper(engine::Input& input) : input_(input) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
@@ -140,7 +142,7 @@ void InputMapper::MouseMove(engine::Vec2 p) {
         engine::Vec2::Distance(p, pressPoint_) >= kPinchStart) {
         FlushMove();
         secondDown_ = true;
-        input_.PointerDown(1, ClampToScreen(driver::MirrorAbout(pressPoint_, p)));
+        input_.PointerDown(1, ClampToScreen(gestures::MirrorAbout(pressPoint_, p)));
     }
 }
 
@@ -148,7 +150,7 @@ void InputMapper::MouseUp(engine::Vec2 p) {
     if (!mouseDown_) return;
     pendingMove_ = p;
     FlushMove();
-    if (secondDown_) input_.PointerUp(1, ClampToScreen(driver::MirrorAbout(pressPoint_, p)));
+    if (secondDown_) input_.PointerUp(1, ClampToScreen(gestures::MirrorAbout(pressPoint_, p)));
     input_.PointerUp(0, p);
     mouseDown_ = pinching_ = secondDown_ = false;
 }
@@ -158,11 +160,11 @@ void InputMapper::FlushMove() {
     engine::Vec2 p = *pendingMove_;
     pendingMove_.reset();
     input_.PointerMove(0, p);
-    if (secondDown_) input_.PointerMove(1, ClampToScreen(driver::MirrorAbout(pressPoint_, p)));
+    if (secondDown_) input_.PointerMove(1, ClampToScreen(gestures::MirrorAbout(pressPoint_, p)));
 }
 
 engine::Vec3 InputMapper::tilt() const {
-    if (!left_ && !right_ && !up_ && !down_) return driver::kUpright;
+    if (!left_ && !right_ && !up_ && !down_) return gestures::kUpright;
     // Up: held upside down; Down: lying face up; Left and Right lean the phone sideways.
     engine::Vec3 v{0, 0, 0};
     if (left_) v.x -= 1;
@@ -170,7 +172,7 @@ engine::Vec3 InputMapper::tilt() const {
     if (up_) v.y += 1;
     if (down_) v.z -= 1;
     float len = v.Length();
-    return len > 0 ? v / len : driver::kUpright;
+    return len > 0 ? v / len : gestures::kUpright;
 }
 
 void InputMapper::ApplyTilt() {
@@ -181,8 +183,8 @@ void InputMapper::Tick() {
     FlushMove();
     if (!shaking_) return;
     engine::Vec3 rest = tilt();
-    if (shakeFrame_ < driver::kShakeProfile.size()) {
-        input_.Tilt({rest.x, driver::kShakeProfile[shakeFrame_], rest.z});
+    if (shakeFrame_ < gestures::kShakeProfile.size()) {
+        input_.Tilt({rest.x, gestures::kShakeProfile[shakeFrame_], rest.z});
         ++shakeFrame_;
     } else {
         shaking_ = false;

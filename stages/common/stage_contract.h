@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/mechanics/verdict_mark.h"
+#include "shell/play/pass_report.h"
 
 namespace engine {
 class Component;
@@ -20,13 +22,11 @@ inline constexpr float kPassDelay = 1.0f;
 inline constexpr float kWrongDelay = 0.8f;
 inline constexpr const char* kPassMethod = "Succed";
 inline constexpr const char* kWrongMethod = "Rong";
-inline constexpr std::string_view kPassClip = "pass";
-inline constexpr std::string_view kFailClip = "fail";
+using shell::kFailClip;
+using shell::kPassClip;
 
-// The tick or the cross pops: plays the clip once, puts the mark at the world origin at scale
-// 3, shows it, then brings it back to scale 1 and to its own x and y (z 0) over 0.2 s of scaled
-// time. A second pop within 0.2 s starts from where the mark is, and settles there.
-void VerdictMark(engine::Object* mark, std::string_view clip);
+// The tick or the cross pops (shared with the word boards).
+using shell::VerdictMark;
 
 // The usual verdicts: the mark pops and `method` of `stage` runs after `delay`.
 void AnnouncePass(engine::Component& stage, engine::Object* tick, float delay = kPassDelay,
@@ -34,8 +34,8 @@ void AnnouncePass(engine::Component& stage, engine::Object* tick, float delay = 
 void AnnounceWrong(engine::Component& stage, engine::Object* cross, float delay = kWrongDelay,
                    const char* method = kWrongMethod);
 
-// The pass step: hides the play dialogs and opens the pass dialog.
-void PassReport(const engine::Component& stage);
+// The pass step: hides the play dialogs and opens the pass dialog (shared with the word boards).
+using shell::PassReport;
 // The counting step of a wrong try: one more wrong try of the challenge run, in that mode only.
 void WrongTryCount(const engine::Component& stage);
 // Reloads the current stage (the scene of `path` + UserData.levelIndex) and shows the display.
@@ -43,6 +43,6 @@ void WrongTryCount(const engine::Component& stage);
 void StageRestart(const engine::Component& stage, std::string_view path = shell::kStageScenePath);
 
 // Whether the component's scene is loaded and not being removed.
-bool IsStageLive(const engine::Component& stage);
+using shell::IsStageLive;
 
 }  // namespace stages

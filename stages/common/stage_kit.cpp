@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
 
 namespace stages {
 

@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "shell/repeat_button.h"
+#include "shell/widgets/repeat_button.h"
 
 // What every stage scene starts with, on top of the shell's scene kit (kit::).
 // The play screen's top bar covers the screen above world y kHudBottom; keep a stage's

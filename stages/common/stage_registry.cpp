@@ -1,8 +1,8 @@
 #include "stages/common/stage_registry.h"
 
 #include "engine/log.h"
-#include "shell/game.h"
-#include "shell/scene_names.h"
+#include "shell/base/process_reset.h"
+#include "shell/base/scene_names.h"
 
 namespace stages {
 

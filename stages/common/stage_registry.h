@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/scene_catalog.h"
+#include "shell/base/scene_catalog.h"
 
 #define QT_STAGE_CONCAT_(a, b) a##b
 #define QT_STAGE_CONCAT(a, b) QT_STAGE_CONCAT_(a, b)

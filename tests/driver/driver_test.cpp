@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/gestures.h"
 #include "app/driver/keys.h"
 #include "app/driver/object_query.h"
 #include "driver_fixture.h"
+#include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -183,10 +183,10 @@ TEST_F(DriverTest, ShakeTiltAndPinchReachTheSensorsAndFingers) {
 
     d.Tilt({1, 0, 0});
     EXPECT_EQ(engine::Engine::Get().services().acceleration(), engine::Vec3(1, 0, 0));
-    d.Tilt(driver::kUpright);
+    d.Tilt(engine::gestures::kUpright);
     d.Shake();
     EXPECT_FLOAT_EQ(watch->highestY, 1.5f);
-    EXPECT_EQ(engine::Engine::Get().services().acceleration(), driver::kUpright)
+    EXPECT_EQ(engine::Engine::Get().services().acceleration(), engine::gestures::kUpright)
         << "the reading comes back to rest";
 
     d.Pinch(S(0, 0), 300, 100);
@@ -265,7 +265,7 @@ TEST_F(DriverTest, AFlickLiftsWhileMovingAtItsSpeedWhereADragRestsFirst) {
 
 TEST_F(DriverTest, ATiltTurnsEvenlyOverItsTime) {
     auto* watch = Object::Create("Watch")->AddComponent<SensorWatch>();
-    d.Tilt(driver::kUpright);
+    d.Tilt(engine::gestures::kUpright);
     watch->ys.clear();
 
     d.Tilt({0, 1, 0}, 0.5);
@@ -273,7 +273,7 @@ TEST_F(DriverTest, ATiltTurnsEvenlyOverItsTime) {
     for (size_t i = 1; i < watch->ys.size(); ++i)
         EXPECT_NEAR(watch->ys[i] - watch->ys[i - 1], 2.0f / 30, 1e-4f) << i;
     EXPECT_FLOAT_EQ(watch->ys.back(), 1);
-    d.Tilt(driver::kUpright);
+    d.Tilt(engine::gestures::kUpright);
     EXPECT_FLOAT_EQ(watch->ys.back(), -1) << "without a time, at once";
 }
 

@@ -21,9 +21,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/image.h"
-#include "shell/game.h"
-#include "shell/panel.h"
-#include "shell/scene_names.h"
+#include "shell/base/panel.h"
+#include "shell/base/scene_names.h"
+#include "shell/boot/game.h"
 
 namespace harness {
 

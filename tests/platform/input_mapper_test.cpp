@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/driver/gestures.h"
 #include "engine/engine.h"
+#include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/services.h"
 
@@ -120,7 +120,7 @@ TEST_F(InputMapperTest, CtrlDragAddsAMirroredSecondFinger) {
     Vec2 second;
     ASSERT_TRUE(in().FingerPosition(1, second));
     EXPECT_EQ(second, Vec2(280, 640));
-    EXPECT_EQ(driver::MirrorAbout({360, 640}, {440, 640}), second);
+    EXPECT_EQ(engine::gestures::MirrorAbout({360, 640}, {440, 640}), second);
 
     SDL_SetModState(KMOD_NONE);
     Send(Mouse(SDL_MOUSEMOTION, 590, 480));  // (480, 640)
@@ -152,7 +152,7 @@ TEST_F(InputMapperTest, KeysAreBackHomeTiltAndShake) {
     EXPECT_EQ(accel(), engine::Vec3(-1, 0, 0));
     Send(Key(SDL_KEYUP, SDLK_LEFT));
     Frame();
-    EXPECT_EQ(accel(), driver::kUpright);
+    EXPECT_EQ(accel(), engine::gestures::kUpright);
 
     Send(Key(SDL_KEYDOWN, SDLK_SPACE));
     float highest = -10;
@@ -161,7 +161,7 @@ TEST_F(InputMapperTest, KeysAreBackHomeTiltAndShake) {
         highest = std::max(highest, accel().y);
     }
     EXPECT_FLOAT_EQ(highest, 1.5f);
-    EXPECT_EQ(accel(), driver::kUpright) << "the shake settles back";
+    EXPECT_EQ(accel(), engine::gestures::kUpright) << "the shake settles back";
 
     EXPECT_EQ(Send(Key(SDL_KEYDOWN, SDLK_F1)), AppCommand::ToggleHelp);
     EXPECT_EQ(Send(Key(SDL_KEYDOWN, SDLK_F12)), AppCommand::Screenshot);
@@ -189,6 +189,6 @@ TEST_F(InputMapperTest, TypedTextReachesTheGameOnlyWhileAFieldListens) {
     EXPECT_EQ(in().textActions()[1].kind, engine::TextAction::Kind::Backspace);
     EXPECT_EQ(in().textActions()[2].kind, engine::TextAction::Kind::Enter);
     Frame();
-    EXPECT_EQ(accel(), driver::kUpright) << "Space typed into a field does not shake";
+    EXPECT_EQ(accel(), engine::gestures::kUpright) << "Space typed into a field does not shake";
     mapper_->SetTextEntry(false);
 }

@@ -15,10 +15,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"
-#include "shell/game.h"
-#include "shell/scene_kit.h"
+#include "shell/base/scene_kit.h"
+#include "shell/boot/game.h"
+#include "shell/mechanics/four_slot_board.h"
 #include "stages/common/drop_target.h"
-#include "stages/common/four_slot_board.h"
 #include "stages/common/pointer_drag.h"
 #include "stages/common/sensor_checks.h"
 #include "stages/common/touch_gestures.h"
@@ -259,7 +259,7 @@ TEST_F(Mechanics, FourSlotBoardFillsSlotsInOrderAndAWrongWordRefillsEveryTile) {
     std::array<engine::Ref<engine::Text>, 4> slots;
     for (int i = 0; i < 4; ++i) slots[i] = kit::AddText(canvas, "slot" + std::to_string(i), "", {});
 
-    stages::FourSlotBoard board(stages::FourSlotBoard::TilesUnder("dfg"), slots, characters);
+    shell::FourSlotBoard board(shell::FourSlotBoard::TilesUnder("dfg"), slots, characters);
     ASSERT_EQ(board.tiles().size(), 8u);
     board.Refill();
     auto tile = [&](int i) { return board.tiles()[i].get(); };
@@ -285,7 +285,7 @@ TEST_F(Mechanics, FourSlotBoardFillsSlotsInOrderAndAWrongWordRefillsEveryTile) {
     for (const auto& t : board.tiles()) refilled += t->text;
     EXPECT_EQ(refilled, characters);
 
-    stages::FourSlotBoard strict(board.tiles(), slots, characters, /*ignoreWhenFull=*/true);
+    shell::FourSlotBoard strict(board.tiles(), slots, characters, /*ignoreWhenFull=*/true);
     for (int i = 0; i < 4; ++i) strict.Tap(tile(i));
     EXPECT_FALSE(strict.Tap(tile(5)));
     EXPECT_EQ(tile(5)->text, "心");  // ignored, not lost

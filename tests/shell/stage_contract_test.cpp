@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "game_harness.h"
-#include "shell/challenge_main.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/modes/challenge_main.h"
 #include "stages/common/stage_contract.h"
 #include "test_stage.h"
 

@@ -8,8 +8,8 @@
 #include "engine/engine.h"
 #include "engine/recording_audio_output.h"
 #include "game_harness.h"
-#include "shell/canvas_ui.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/menu/canvas_ui.h"
 #include "test_stage.h"
 
 using core::PatternNumber;

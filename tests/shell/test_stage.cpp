@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
-#include "shell/scene_kit.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_kit.h"
+#include "shell/base/scene_names.h"
 #include "stages/common/stage_contract.h"
 #include "stages/common/stage_kit.h"
 

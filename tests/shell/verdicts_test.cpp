@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game_harness.h"
-#include "shell/challenge_main.h"
-#include "shell/scene_names.h"
+#include "shell/modes/challenge_main.h"
+#include "shell/base/scene_names.h"
 #include "stages/common/stage.h"
 
 using core::PatternNumber;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/driver/gestures.h"
+#include "engine/gestures.h"
 #include "game_harness.h"
 
 namespace first_stages {
@@ -31,7 +31,7 @@ bool SolveStage2(harness::Game& game) {
 bool SolveStage3(harness::Game& game) {
     game->Tilt({0, 1, 0});
     const bool revealed = game.StepUntil([&] { return game.IsActive("obj2"); }, 2);
-    game->Tilt(driver::kUpright);
+    game->Tilt(engine::gestures::kUpright);
     return revealed && game->Tap("Answer5");
 }
 

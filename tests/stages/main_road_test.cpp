@@ -6,8 +6,8 @@
 #include "engine/object.h"
 #include "first_stages_moves.h"
 #include "game_harness.h"
-#include "shell/level_item.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/menu/level_item.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "first_stages_moves.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 using core::PatternNumber;

@@ -1,7 +1,7 @@
 #include "stages/001-050/stage_002.h"
 #include "engine/object.h"
 #include "first_stages_moves.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 using core::PatternNumber;

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/driver/gestures.h"
+#include "engine/gestures.h"
 #include "first_stages_moves.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 using core::PatternNumber;
@@ -23,7 +23,7 @@ TEST_F(Stage3Play, UpsideDownRevealsTheCandiesASecondLaterOnce) {
     EXPECT_FALSE(game->IsActive("obj2")) << "not quite upside down";
 
     game->driver().Tilt({0, 0.7f, 0});
-    game->driver().Tilt(driver::kUpright);
+    game->driver().Tilt(engine::gestures::kUpright);
     game->Seconds(0.9);
     EXPECT_FALSE(game->IsActive("obj2"));
     game->Seconds(0.2);

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/image.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 #include "stages_006_010_fixture.h"
 
 using stages::Stage9;

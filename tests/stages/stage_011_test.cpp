@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 #include "stages/001-050/stage_011.h"
 #include "stages_011_016_fixture.h"
 

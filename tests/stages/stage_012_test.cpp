@@ -1,5 +1,5 @@
 #include "engine/object.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stages_011_016_fixture.h"
 
 using shell::ChallengeMain;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stages_011_016_fixture.h"
 
 using shell::ChallengeMain;

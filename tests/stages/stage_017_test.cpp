@@ -7,7 +7,7 @@
 #include "engine/render/animator.h"
 #include "engine/scene.h"
 #include "engine/ui/image.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 #include "stage_play.h"
 #include "stages/001-050/stage_017.h"
 

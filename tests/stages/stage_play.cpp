@@ -4,8 +4,8 @@
 
 #include "app/driver/screen_frame.h"
 #include "engine/object.h"
-#include "shell/challenge_main.h"
-#include "shell/ui_play.h"
+#include "shell/modes/challenge_main.h"
+#include "shell/play/ui_play.h"
 
 void StagePlay::Enter(int stage, core::PatternNumber mode) {
     game.reset();  // one game at a time

@@ -11,8 +11,8 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "game_harness.h"
-#include "shell/challenge_main.h"
-#include "shell/ui_play.h"
+#include "shell/modes/challenge_main.h"
+#include "shell/play/ui_play.h"
 
 // The game in the play scene on one of stages 6 to 10, played through the harness.
 class Stages6To10 : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "game_harness.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 
 // The game in the play scene on one of stages 11 to 16, played through the driver.
 class Stage11To16Play : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include "core/user_data.h"
 #include "engine/object.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 // Stages 18 to 20 in the play scene, played through the driver.

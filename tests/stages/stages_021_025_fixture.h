@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 // Stages 21 to 25 in the play scene, played through the driver.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/guess_ratings.h"
+#include "shell/modes/guess_ratings.h"
 
 namespace ratings = shell::guess_ratings;
 

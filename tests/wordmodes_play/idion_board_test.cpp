@@ -6,7 +6,7 @@
 
 #include "core/user_data.h"
 #include "engine/engine.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 #include "word_play.h"
 #include "wordmodes/idion_main.h"
 #include "wordmodes/idion_tool.h"

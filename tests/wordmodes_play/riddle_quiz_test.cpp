@@ -7,9 +7,9 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/services.h"
-#include "shell/guess_main.h"
-#include "shell/scene_names.h"
-#include "shell/time_text.h"
+#include "shell/base/scene_names.h"
+#include "shell/base/time_text.h"
+#include "shell/modes/guess_main.h"
 #include "word_play.h"
 #include "wordmodes/game_guess_chosse.h"
 

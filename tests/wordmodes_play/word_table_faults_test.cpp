@@ -10,8 +10,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "shell/guess_main.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
+#include "shell/modes/guess_main.h"
 #include "word_play.h"
 
 using core::PatternNumber;

@@ -1,0 +1,65 @@
+#include "shell/play/result_panel.h"
+
+#include <string>
+
+#include "core/sdk.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/base/scene_kit.h"
+#include "shell/base/scene_loads.h"
+#include "shell/base/scene_names.h"
+#include "shell/base/screen_fields.h"
+#include "shell/base/time_text.h"
+#include "shell/play/ui_play.h"
+
+namespace shell {
+
+ResultPanel* ResultPanel::Build(engine::Object* parent) {
+    engine::Object* root = kit::AddGroup(parent, "ResultPanel");
+    root->SetActive(false);
+    auto* panel = root->AddComponent<ResultPanel>();
+    kit::AddBlock(root, "Ground", kit::color::kGround);
+    kit::AddText(root, "Title", "挑战完成", {0, 420}, kit::kTitleSize);
+    engine::Object* card =
+        kit::AddImage(root, "Card", "UI/panel", {0, 160}, {600, 340})->gameObject();
+    panel->timer =
+        kit::AddText(card, "timer", "", {0, 95}, kit::kHeadingSize, kit::color::kInk, {540, 64});
+    panel->rongTime =
+        kit::AddText(card, "rongTime", "", {0, 0}, kit::kHeadingSize, kit::color::kInk, {540, 64});
+    panel->zuijiaTime = kit::AddText(card, "zuijiaTime", "", {0, -95}, kit::kHeadingSize,
+                                     kit::color::kInk, {540, 64});
+    panel->Nextbtn = kit::AddButton(root, "Nextbtn", "再来一次", {0, -170});
+    panel->ReturnMenubtn = kit::AddButton(root, "ReturnMenubtn", "返回菜单", {0, -310});
+    return panel;
+}
+
+void ResultPanel::Awake() {
+    if (ReturnMenubtn) ReturnMenubtn->onClick.AddListener(this, &ResultPanel::OnClickReturnMenubtn);
+    if (Nextbtn) Nextbtn->onClick.AddListener(this, &ResultPanel::OnClickTryagainbtn);
+}
+
+void ResultPanel::Show() {
+    Panel::Show();
+    core::SDK::ShowInteractionAD(2, kSettleAdvert);
+    int best = ChallengeMain::SettleRecord(ChallengeMain::Timedata, ChallengeMain::Rongtime);
+    SetText(zuijiaTime, BestTimeLine(best));
+    SetText(timer, "过关时间：" + TimeText(ChallengeMain::Timedata));
+    SetText(rongTime, WrongTriesLine(ChallengeMain::Rongtime));
+}
+
+void ResultPanel::OnClickReturnMenubtn() {
+    GoToMenu();
+}
+
+void ResultPanel::OnClickTryagainbtn() {
+    ChallengeMain::DrawAndStartRun(ChallengeMain::kRetryPoolTop, numbers, nums);
+    // A fresh play scene starts the new run at step 1.
+    engine::SceneManager& scenes = engine::Engine::Get().scenes();
+    scenes.UnloadScene(kPlayScene);
+    scenes.LoadScene(kPlayScene);
+}
+
+}  // namespace shell
