@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ engine::Object* AddTick(engine::Object* parent, engine::Vec3 position,
                         const std::string& name = "yes");
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position,
                          const std::string& name = "rong");
+
+// An object's name read as a whole decimal number, for the numbered buttons and pieces whose
+// handlers read their own name; nothing for any other name (logged, naming the stage's caller).
+std::optional<int> NameNumber(const engine::Object& object, const char* caller);
 
 // A grid of answer buttons on a canvas, filled row by row from the top left.
 struct AnswerGrid {
