@@ -300,3 +300,11 @@ TEST_F(Mechanics, ANumberedObjectReadsItsWholeNameAsANumberAndAnyOtherNameAsNone
         EXPECT_EQ(stages::NameNumber(*Object::Create(name), "test"), number);
     }
 }
+
+TEST(SamePosition, PositionsAreTheSameWithinASquaredDistanceOf1eMinus10) {
+    const Vec3 home{1.5f, -2, 0};
+    EXPECT_TRUE(stages::SamePosition(home, home));
+    EXPECT_TRUE(stages::SamePosition(home, home + Vec3{5e-6f, 5e-6f, 0}));
+    EXPECT_FALSE(stages::SamePosition(home, home + Vec3{2e-5f, 0, 0}));
+    EXPECT_FALSE(stages::SamePosition(home, home + Vec3{0, 0, 1e-4f}));
+}
