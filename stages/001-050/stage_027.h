@@ -36,7 +36,7 @@ class Stage27Comment : public Stage<Stage27Comment> {
 public:
     engine::Ref<engine::Object> obj;      // the cross
     engine::Ref<engine::Button> btn;      // its own button, taken when it first runs
-    std::string path = "Scenes/GameStage/";  // the stage scenes' prefix, reloaded by the restart
+    std::string path = "Scenes/GameStage/";  // the stage scenes' prefix, StageRestart's own
 
     static constexpr Verdicts<Stage27Comment> kVerdicts{.cross = &Stage27Comment::obj,
                                                         .pass = nullptr,

@@ -44,7 +44,7 @@ public:
     engine::Vec3 mousePositionInWorld;   // the same in the world
     engine::Ref<engine::Camera> camera;
     ReturnOnRelease vars;                    // its start, taken when it first runs
-    std::string path = "Scenes/GameStage/";  // the stage scenes' prefix, reloaded by the restart
+    std::string path = "Scenes/GameStage/";  // the stage scenes' prefix, StageRestart's own
 
     static constexpr Verdicts<Stage29_comment> kVerdicts{.cross = &Stage29_comment::obj,
                                                          .pass = nullptr,
