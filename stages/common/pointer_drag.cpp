@@ -39,6 +39,12 @@ void PointerDeltaDrag::Step(engine::Object& object, const engine::Camera* camera
     object.transform().SetPosition(p);
 }
 
+bool SamePosition(engine::Vec3 a, engine::Vec3 b) {
+    constexpr float kSquaredEpsilon = 1e-10f;
+    const engine::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < kSquaredEpsilon;
+}
+
 void ReturnOnRelease::Remember(const engine::Object& object) {
     home_ = object.transform().position();
 }

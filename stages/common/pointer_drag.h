@@ -44,6 +44,10 @@ private:
     bool pressed_ = false;
 };
 
+// Whether two positions count as the same place: their squared distance is below 1e-10, so a
+// piece put back where it was is at home while one dragged the least bit away is not.
+bool SamePosition(engine::Vec3 a, engine::Vec3 b);
+
 // ReturnOnRelease: remembers the object's world position (when the stage wakes or first runs)
 // and puts it back there at once when a release finds no matching contact.
 class ReturnOnRelease {

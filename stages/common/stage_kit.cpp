@@ -1,7 +1,9 @@
 #include "stages/common/stage_kit.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -29,6 +31,18 @@ engine::Object* AddTick(engine::Object* parent, engine::Vec3 position, const std
 
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position, const std::string& name) {
     return AddMark(parent, position, name, "Stage/cross", {0.90f, 0.30f, 0.28f}, "错");
+}
+
+std::optional<int> NameNumber(const engine::Object& object, const char* caller) {
+    const std::string& name = object.name();
+    int number = 0;
+    const char* end = name.data() + name.size();
+    auto [stop, error] = std::from_chars(name.data(), end, number);
+    if (name.empty() || error != std::errc() || stop != end) {
+        engine::log::Warn("{}: '{}' is not a number; ignored", caller, name);
+        return std::nullopt;
+    }
+    return number;
 }
 
 StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -68,6 +69,10 @@ std::string SlotText(const engine::Object* slot);
 // A button that reports a press held down (shell::RepeatButton), labelled like kit::AddButton.
 shell::RepeatButton* AddHoldButton(engine::Object* parent, const std::string& name,
                                    const std::string& label, engine::Vec2 pos, engine::Vec2 size);
+
+// An object's name read as a whole decimal number, for the numbered buttons and pieces whose
+// handlers read their own name; nothing for any other name (logged, naming the stage's caller).
+std::optional<int> NameNumber(const engine::Object& object, const char* caller);
 
 // A grid of answer buttons on a canvas, filled row by row from the top left.
 struct AnswerGrid {

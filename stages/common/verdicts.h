@@ -24,7 +24,8 @@
 //   };
 //
 // The pass method reports the pass, then calls the stage's AfterPass() (its static holders
-// back). The wrong-try method counts the try when it counts there, hides the cross and calls
+// back). A companion that only judges wrong tries (a button whose wrong tap has a cross and a
+// delayed method of its own) declares no pass method. The wrong-try method counts the try when it counts there, hides the cross and calls
 // the stage's ResetAfterWrong(); with AfterWrong::Restart it calls ResetAfterWrong() and then
 // reloads the stage's scene instead of hiding the cross.
 namespace stages {
@@ -46,7 +47,7 @@ struct Verdicts {
     using Mark = engine::Ref<M> S::*;
     Mark tick = nullptr;
     Mark cross = nullptr;
-    const char* pass = kPassMethod;
+    const char* pass = kPassMethod;  // null: the component judges no pass
     float passDelay = kPassDelay;
     const char* wrong = kWrongMethod;  // null: the stage has no wrong outcome
     float wrongDelay = kWrongDelay;
@@ -60,13 +61,16 @@ template <class S, class Base = engine::Component>
 class Stage : public Base {
 public:
     Stage() {
-        this->RegisterMethod(Spec().pass, &Stage::PassStep);
+        if (Spec().pass) this->RegisterMethod(Spec().pass, &Stage::PassStep);
         if (Spec().wrong) this->RegisterMethod(Spec().wrong, &Stage::WrongStep);
     }
 
 protected:
     // The tick pops and the pass method runs after its delay.
-    void PassVerdict() { AnnouncePass(*this, Mark(Spec().tick), Spec().passDelay, Spec().pass); }
+    void PassVerdict() {
+        static_assert(S::kVerdicts.pass != nullptr, "this component declares no pass");
+        AnnouncePass(*this, Mark(Spec().tick), Spec().passDelay, Spec().pass);
+    }
 
     // The cross pops (counted now where the stage counts at once) and the wrong-try method runs
     // after its delay.

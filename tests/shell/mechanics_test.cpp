@@ -21,6 +21,7 @@
 #include "stages/common/drop_target.h"
 #include "stages/common/pointer_drag.h"
 #include "stages/common/sensor_checks.h"
+#include "stages/common/stage_kit.h"
 #include "stages/common/touch_gestures.h"
 
 using engine::Object;
@@ -289,4 +290,22 @@ TEST_F(Mechanics, FourSlotBoardFillsSlotsInOrderAndAWrongWordRefillsEveryTile) {
     for (int i = 0; i < 4; ++i) strict.Tap(tile(i));
     EXPECT_FALSE(strict.Tap(tile(5)));
     EXPECT_EQ(tile(5)->text, "心");  // ignored, not lost
+}
+
+TEST_F(Mechanics, ANumberedObjectReadsItsWholeNameAsANumberAndAnyOtherNameAsNone) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", 0}, {"8", 8}, {"12", 12}, {"-1", -1}, {"", std::nullopt},
+        {"3a", std::nullopt}, {" 3", std::nullopt}, {"tile", std::nullopt}};
+    for (const auto& [name, number] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(stages::NameNumber(*Object::Create(name), "test"), number);
+    }
+}
+
+TEST(SamePosition, PositionsAreTheSameWithinASquaredDistanceOf1eMinus10) {
+    const Vec3 home{1.5f, -2, 0};
+    EXPECT_TRUE(stages::SamePosition(home, home));
+    EXPECT_TRUE(stages::SamePosition(home, home + Vec3{5e-6f, 5e-6f, 0}));
+    EXPECT_FALSE(stages::SamePosition(home, home + Vec3{2e-5f, 0, 0}));
+    EXPECT_FALSE(stages::SamePosition(home, home + Vec3{0, 0, 1e-4f}));
 }

@@ -43,6 +43,29 @@ public:
     }
 };
 
+// A button that judges only its own wrong taps, with its own delay; it declares no pass.
+class WrongOnlyButton : public stages::Stage<WrongOnlyButton> {
+public:
+    engine::Ref<engine::Object> error;
+    static constexpr stages::Verdicts<WrongOnlyButton> kVerdicts{.cross = &WrongOnlyButton::error,
+                                                                 .pass = nullptr,
+                                                                 .wrong = "Closer",
+                                                                 .wrongDelay = 1};
+    static inline int passed = 0, resets = 0, builds = 0;
+
+    void Wrong() { this->WrongVerdict(); }
+    void ResetAfterWrong() { ++resets; }
+
+    static void Build(engine::Scene&) {
+        ++builds;
+        stages::StageFrame frame = stages::BuildStageFrame();
+        engine::Object* ui = kit::AddCanvas("TestCanvas", kit::kOrderStageUI);
+        engine::Button* wrong = kit::AddButton(ui, "Wrong", "错", {200, -300});
+        wrong->onClick.AddListener(frame.Add<WrongOnlyButton>(wrong->gameObject()),
+                                   &WrongOnlyButton::Wrong);
+    }
+};
+
 template <class S>
 std::unique_ptr<harness::Game> Enter(PatternNumber mode) {
     harness::Options options;
@@ -112,4 +135,19 @@ TEST(DeclaredVerdicts, ARestartAfterAWrongTryReloadsTheStage) {
     EXPECT_EQ(Restart::resets, 1);
     EXPECT_EQ(Restart::builds, 1);
     EXPECT_FALSE(game->IsActive("rong"));
+}
+
+TEST(DeclaredVerdicts, AComponentThatJudgesOnlyWrongTriesRunsItsOwnWrongMethodAndNoPass) {
+    auto game = Enter<WrongOnlyButton>(PatternNumber::Challenge);
+    auto* button = game->Find("Wrong")->GetComponent<WrongOnlyButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->HasMethod(stages::kPassMethod));
+    ASSERT_TRUE(game->driver().Tap("Wrong"));
+    EXPECT_TRUE(game->IsActive("rong"));
+    game->Seconds(0.9);
+    EXPECT_EQ(ChallengeMain::Rongtime, 0);
+    game->Seconds(0.15);
+    EXPECT_EQ(ChallengeMain::Rongtime, 1);
+    EXPECT_FALSE(game->IsActive("rong"));
+    EXPECT_EQ(WrongOnlyButton::resets, 1);
 }
