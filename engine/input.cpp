@@ -98,6 +98,7 @@ void Input::BeginFrame() {
     textActions_.clear();
     typed_.clear();
     for (bool& k : keys_) k = false;
+    for (bool& k : taken_) k = false;
     // Fingers lifted last frame are gone; the mouse keeps its position.
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (!it->second.down && it->first != 0) {
@@ -257,6 +258,13 @@ bool Input::FingerPosition(int finger, Vec2& out) const {
 
 bool Input::GetKeyDown(Key key) const {
     return keys_[static_cast<int>(key)];
+}
+
+bool Input::TakeKeyDown(Key key) {
+    const int k = static_cast<int>(key);
+    if (!keys_[k] || taken_[k]) return false;
+    taken_[k] = true;
+    return true;
 }
 
 }  // namespace engine

@@ -68,6 +68,9 @@ public:
     // Keys pressed this frame.
     bool GetKeyDown(Key key) const;
     bool backPressed() const { return GetKeyDown(Key::Back); }
+    // The key went down this frame and nobody took it yet; the first caller takes it, so one
+    // press acts once however many screens listen for it.
+    bool TakeKeyDown(Key key);
     bool homePressed() const { return GetKeyDown(Key::Home); }
     // Text typed this frame, and every editing action of the frame in order.
     const std::string& inputString() const { return typed_; }
@@ -123,6 +126,7 @@ private:
     std::vector<TextAction> textActions_;
     std::string typed_;
     bool keys_[4] = {};
+    bool taken_[4] = {};  // keys_ a listener has taken this frame
 };
 
 }  // namespace engine

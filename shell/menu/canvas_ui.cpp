@@ -48,6 +48,18 @@ Panel* CanvasUI::ScreenNamed(const char* name) {
     return nullptr;
 }
 
+bool CanvasUI::IsTopmost(const Panel* screen,
+                         std::initializer_list<const engine::Object*> popUps) {
+    if (!screen || !screen->gameObject()->activeInHierarchy()) return false;
+    const Panel* above[] = {levelPanel.get(), challengeLevelPanel.get(), guessLevelPanel.get(),
+                            gameIdionLevelPanel.get()};
+    for (const Panel* s : above)
+        if (s && s != screen && s->gameObject()->activeInHierarchy()) return false;
+    for (const engine::Object* popUp : popUps)
+        if (popUp && popUp->activeInHierarchy()) return false;
+    return true;
+}
+
 void CanvasUI::ResetStatics() {
     ClearScreens();
     GameOne = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -36,6 +38,10 @@ public:
     static void HideAllPanel();
     // The registered screen of that object name ("LevelPanel"), or null.
     static Panel* ScreenNamed(const char* name);
+    // Whether `screen` (the home screen or the chooser) is the topmost thing of the menu: no
+    // entry screen or stage list over it and none of its own pop-ups open. Only then does the
+    // Back key act on it.
+    static bool IsTopmost(const Panel* screen, std::initializer_list<const engine::Object*> popUps);
     // Forgets the screens and the first-entry flag, as a new process would.
     static void ResetStatics();
 

@@ -23,7 +23,7 @@ void ChallengeLevelPanel::Awake() {
 }
 
 void ChallengeLevelPanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) BackToHomeClick();
+    if (engine::Engine::Get().input().TakeKeyDown(engine::Key::Back)) BackToHomeClick();
 }
 
 void ChallengeLevelPanel::GameStartSpeedPuzzles() {

@@ -47,7 +47,9 @@ void ChoosePanel::Start() {
 }
 
 void ChoosePanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) core::SDK::QuiteGame();
+    if (CanvasUI::IsTopmost(this, {setPanel.get(), signPanel.get()}) &&
+        engine::Engine::Get().input().TakeKeyDown(engine::Key::Back))
+        core::SDK::QuiteGame();
 }
 
 void ChoosePanel::onClickGameStartTovrel() {

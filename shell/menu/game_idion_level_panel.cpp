@@ -29,7 +29,7 @@ void GameIdionLevelPanel::OnEnable() {
 }
 
 void GameIdionLevelPanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) BackToHomeClick();
+    if (engine::Engine::Get().input().TakeKeyDown(engine::Key::Back)) BackToHomeClick();
 }
 
 void GameIdionLevelPanel::GameStart() {

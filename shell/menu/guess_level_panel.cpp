@@ -26,7 +26,7 @@ void GuessLevelPanel::OnEnable() {
 }
 
 void GuessLevelPanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) {
+    if (engine::Engine::Get().input().TakeKeyDown(engine::Key::Back)) {
         BackToHomeClick();
         return;
     }

@@ -21,7 +21,9 @@ void HomePanel::Start() {
 }
 
 void HomePanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) core::SDK::QuiteGame();
+    if (CanvasUI::IsTopmost(this, {setPanel.get()}) &&
+        engine::Engine::Get().input().TakeKeyDown(engine::Key::Back))
+        core::SDK::QuiteGame();
 }
 
 void HomePanel::onClickGameStart() {

@@ -38,7 +38,7 @@ void LevelPanel::Awake() {
 }
 
 void LevelPanel::Update() {
-    if (engine::Engine::Get().input().backPressed()) BackToHomeClick();
+    if (engine::Engine::Get().input().TakeKeyDown(engine::Key::Back)) BackToHomeClick();
 }
 
 void LevelPanel::Show() {

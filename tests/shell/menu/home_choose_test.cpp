@@ -162,6 +162,10 @@ TEST_F(HomeChooseTest, BackKeyOnHomeOrChooserAsksTheHostToEndTheApp) {
     Tap("StartButton");
     Back();
     EXPECT_EQ(HostCalls("logout"), 2);
+    // With a pop-up open over the chooser, the chooser is not what Back reaches.
+    Tap("SetButton");
+    Back();
+    EXPECT_EQ(HostCalls("logout"), 2);
 }
 
 TEST_F(HomeChooseTest, SignInPopsUpOnceADayUntilTheDayIsSigned) {

@@ -160,7 +160,9 @@ TEST_F(LevelPanelTest, BackKeyReturnsToTheMenuWithItsMusic) {
     EXPECT_EQ(HostCalls("logout"), 0) << "the chooser shown by this Back press does not take it";
 }
 
-TEST_F(LevelPanelTest, OnALaterEntryOneBackPressReachesTheListAndTheScreenBeneath) {
+// Back acts on the topmost screen only: the list closes, and only a second press on the
+// chooser beneath sends "logout".
+TEST_F(LevelPanelTest, OnALaterEntryOneBackPressClosesTheListOnly) {
     Launch(/*host=*/true, /*offersChooser=*/true);
     user().patternNumber = core::PatternNumber::Puzzle;
     eng().scenes().LoadScene("GameStart");
@@ -169,6 +171,9 @@ TEST_F(LevelPanelTest, OnALaterEntryOneBackPressReachesTheListAndTheScreenBeneat
     ASSERT_TRUE(Shown("ChoosePanel"));
     Back();
     EXPECT_FALSE(Shown("LevelPanel"));
+    EXPECT_TRUE(Shown("ChoosePanel"));
+    EXPECT_EQ(HostCalls("logout"), 0);
+    Back();
     EXPECT_EQ(HostCalls("logout"), 1);
 }
 
