@@ -37,8 +37,10 @@ void BuildStage31(engine::Scene&) {
     kit::AddDecoration(ui, "beach", "Stage31/beach", {0, 140});
     engine::Object* sea = kit::AddDecoration(ui, "hai", "Stage31/sea", {0, -260})->gameObject();
     kit::AddBoxCollider(sea, /*isTrigger=*/true);
-    engine::Object* boat = kit::AddDecoration(ui, "boat", "Stage31/boat", {170, -130})->gameObject();
-    engine::Object* thanks = kit::AddDecoration(ui, "obj", "Stage31/thanks", {-170, 40})->gameObject();
+    engine::Object* boat =
+        kit::AddDecoration(ui, "boat", "Stage31/boat", {170, -130})->gameObject();
+    engine::Object* thanks =
+        kit::AddDecoration(ui, "obj", "Stage31/thanks", {-170, 40})->gameObject();
     thanks->SetActive(false);
 
     engine::Object* fish = kit::AddImage(ui, "fish", "Stage31/fish", {-120, 220})->gameObject();
