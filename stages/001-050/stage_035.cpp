@@ -22,22 +22,24 @@ void HideAll(const Stage35MarkList& marks) {
         if (mark) mark->SetActive(false);
 }
 
-}  // namespace
-
-int Stage35Count(int num, int value) {
+// The counter moved by `value`, kept within 0..99.
+int Count(int num, int value) {
     return std::clamp(num + value, 0, 99);
 }
 
-std::string Stage35Display(int num) {
+// The counter as its display shows it: two digits.
+std::string Display(int num) {
     return fmt::format("{:02}", num);
 }
+
+}  // namespace
 
 // ---- Sta35
 
 void Sta35::JiaJian(int value) {
     if (imge && imge->activeSelf()) return;
-    num = Stage35Count(num, value);
-    if (text) text->text = Stage35Display(num);
+    num = Count(num, value);
+    if (text) text->text = Display(num);
 }
 
 void Sta35::Right(engine::Object* mark) {
@@ -72,10 +74,12 @@ void Sta35::ResetAfterWrong() {
 
 // ---- Stage35
 
+// Adds the button's own amount, as Sta35 does: were every button to add 1, the display could
+// never come back to "00" after the first press.
 void Stage35::JiaJian(int value) {
     engine::log::Info("1");
-    num = Stage35Count(num, value);
-    if (text) text->text = Stage35Display(num);
+    num = Count(num, value);
+    if (text) text->text = Display(num);
 }
 
 void Stage35::Right(engine::Object* mark) {
@@ -173,7 +177,7 @@ S* BuildZeros() {
 
     // The counter under the picture: its display is the fifth zero.
     engine::Object* counter = kit::AddImage(ui, "counter", kCounterSprite, {0, -250})->gameObject();
-    stage->text = kit::AddText(counter, "text", Stage35Display(0), {}, 80, kit::color::kLight,
+    stage->text = kit::AddText(counter, "text", Display(0), {}, 80, kit::color::kLight,
                                kit::SpriteSize(kCounterSprite));
     const size_t fifth = kZeros.size();
     stage->marks[fifth] = AddMark(counter, fifth, kCounterSprite);

@@ -12,11 +12,6 @@ namespace stages {
 inline constexpr size_t kStage35Marks = 5;
 using Stage35MarkList = std::array<engine::Ref<engine::Object>, kStage35Marks>;
 
-// The counter moved by `value`, kept within 0..99.
-int Stage35Count(int num, int value);
-// The counter as the display shows it: two digits.
-std::string Stage35Display(int num);
-
 class Sta35 : public Stage<Sta35> {
 public:
     engine::Ref<engine::Text> text;    // the counter's display
