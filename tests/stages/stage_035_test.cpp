@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "shell/scene_names.h"
+#include "shell/base/scene_names.h"
 #include "stages_031_035_fixture.h"
 
 using stages::Sta35;

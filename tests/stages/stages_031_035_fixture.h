@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 // Stages 31 to 35 in the play scene: entering a stage (or a stand-in scene in its place),
