@@ -43,3 +43,8 @@
 #include "stages/common/stage_registry.h"
 #include "stages/common/touch_gestures.h"
 #include "stages/common/verdicts.h"
+
+namespace stages {
+// The character board is shared with the idiom board, so it lives in the shell.
+using shell::FourSlotBoard;
+}  // namespace stages

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 #include "stages/001-050/stage_041.h"
 

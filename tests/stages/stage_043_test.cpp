@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 #include "stages/001-050/stage_043.h"
 
