@@ -14,23 +14,44 @@ namespace stages {
 
 namespace {
 
+constexpr engine::Vec2 kMarkSize{160, 160};
+
+struct MarkLook {
+    const char* sprite;
+    engine::Color color;
+    const char* label;
+};
+constexpr MarkLook kTickLook{"Stage/tick", {0.30f, 0.75f, 0.35f}, "对"};
+constexpr MarkLook kCrossLook{"Stage/cross", {0.90f, 0.30f, 0.28f}, "错"};
+
 engine::Object* AddMark(engine::Object* parent, engine::Vec3 position, const std::string& name,
-                        const std::string& sprite, engine::Color color, const std::string& label) {
-    kit::Placeholder(sprite, color, label, {160, 160}, "circle");
+                        const MarkLook& look) {
+    kit::Placeholder(look.sprite, look.color, look.label, kMarkSize, "circle");
     engine::Object* mark =
-        kit::AddSprite(parent, name, sprite, position, kit::kOrderMarks)->gameObject();
+        kit::AddSprite(parent, name, look.sprite, position, kit::kOrderMarks)->gameObject();
     mark->SetActive(false);
     return mark;
+}
+
+// A mark as a UI picture on `canvas` (centred on the world origin, 100 canvas pixels a unit).
+engine::Object* AddImageMark(engine::Object* canvas, engine::Vec3 position,
+                             const std::string& name, const MarkLook& look) {
+    kit::Placeholder(look.sprite, look.color, look.label, kMarkSize, "circle");
+    engine::Image* mark =
+        kit::AddImage(canvas, name, look.sprite, {position.x * 100, position.y * 100}, kMarkSize);
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    return mark->gameObject();
 }
 
 }  // namespace
 
 engine::Object* AddTick(engine::Object* parent, engine::Vec3 position, const std::string& name) {
-    return AddMark(parent, position, name, "Stage/tick", {0.30f, 0.75f, 0.35f}, "对");
+    return AddMark(parent, position, name, kTickLook);
 }
 
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position, const std::string& name) {
-    return AddMark(parent, position, name, "Stage/cross", {0.90f, 0.30f, 0.28f}, "错");
+    return AddMark(parent, position, name, kCrossLook);
 }
 
 std::optional<int> NameNumber(const engine::Object& object, const char* caller) {
@@ -45,7 +66,8 @@ std::optional<int> NameNumber(const engine::Object& object, const char* caller) 
     return number;
 }
 
-StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosition) {
+StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosition,
+                           MarkKind marks) {
     StageFrame frame;
     frame.camera = kit::AddCamera("StageCamera");
     if (background.empty()) {
@@ -53,8 +75,14 @@ StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosit
     } else {
         frame.root = kit::AddSprite(nullptr, "bg", background, {0, 0, 0})->gameObject();
     }
-    frame.tick = AddTick(frame.root, markPosition);
-    frame.cross = AddCross(frame.root, markPosition);
+    if (marks == MarkKind::Image) {
+        engine::Object* canvas = kit::AddCanvas("StageMarks", kit::kOrderMarks);
+        frame.tick = AddImageMark(canvas, markPosition, "yes", kTickLook);
+        frame.cross = AddImageMark(canvas, markPosition, "rong", kCrossLook);
+    } else {
+        frame.tick = AddTick(frame.root, markPosition);
+        frame.cross = AddCross(frame.root, markPosition);
+    }
     return frame;
 }
 

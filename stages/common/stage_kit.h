@@ -51,10 +51,16 @@ private:
     }
 };
 
+// What the tick and the cross are: world sprites under the root (the usual), or UI pictures
+// (engine::Image) on a canvas of their own drawn over the stage's buttons and texts, for the
+// stages whose mark fields are Images.
+enum class MarkKind { Sprite, Image };
+
 // The stage camera, the root object "bg" showing `background` (none when empty) and the tick
-// and the cross, hidden, under the root at `markPosition`.
+// and the cross, hidden, at world `markPosition`.
 StageFrame BuildStageFrame(const std::string& background = "",
-                           engine::Vec3 markPosition = {0, 1.5f, 0});
+                           engine::Vec3 markPosition = {0, 1.5f, 0},
+                           MarkKind marks = MarkKind::Sprite);
 
 // A verdict mark on its own: hidden, drawn over the stage's pictures.
 engine::Object* AddTick(engine::Object* parent, engine::Vec3 position,

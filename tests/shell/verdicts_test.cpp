@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game_harness.h"
-#include "shell/modes/challenge_main.h"
 #include "shell/base/scene_names.h"
+#include "shell/modes/challenge_main.h"
 #include "stages/common/stage.h"
 
 using core::PatternNumber;
@@ -38,8 +38,10 @@ public:
         stages::StageFrame frame = stages::BuildStageFrame();
         auto* stage = frame.Add<DeclaredStage>();
         engine::Object* ui = kit::AddCanvas("TestCanvas", kit::kOrderStageUI);
-        kit::AddButton(ui, "Right", "对", {-200, -300})->onClick.AddListener(stage, &DeclaredStage::Right);
-        kit::AddButton(ui, "Wrong", "错", {200, -300})->onClick.AddListener(stage, &DeclaredStage::Wrong);
+        kit::AddButton(ui, "Right", "对", {-200, -300})
+            ->onClick.AddListener(stage, &DeclaredStage::Right);
+        kit::AddButton(ui, "Wrong", "错", {200, -300})
+            ->onClick.AddListener(stage, &DeclaredStage::Wrong);
     }
 };
 
@@ -47,10 +49,8 @@ public:
 class WrongOnlyButton : public stages::Stage<WrongOnlyButton> {
 public:
     engine::Ref<engine::Object> error;
-    static constexpr stages::Verdicts<WrongOnlyButton> kVerdicts{.cross = &WrongOnlyButton::error,
-                                                                 .pass = nullptr,
-                                                                 .wrong = "Closer",
-                                                                 .wrongDelay = 1};
+    static constexpr stages::Verdicts<WrongOnlyButton> kVerdicts{
+        .cross = &WrongOnlyButton::error, .pass = nullptr, .wrong = "Closer", .wrongDelay = 1};
     static inline int passed = 0, resets = 0, builds = 0;
 
     void Wrong() { this->WrongVerdict(); }
@@ -112,9 +112,9 @@ TEST(DeclaredVerdicts, AWrongTryCountsWhereItIsDeclaredToAndTheStageSetsItselfBa
         int* resets;
         int atTheCross, afterTheDelay;
     };
-    for (const Case& c : {Case{&Enter<Delayed>, &Delayed::resets, 0, 1},
-                          Case{&Enter<AtOnce>, &AtOnce::resets, 1, 1},
-                          Case{&Enter<Never>, &Never::resets, 0, 0}}) {
+    for (const Case& c :
+         {Case{&Enter<Delayed>, &Delayed::resets, 0, 1},
+          Case{&Enter<AtOnce>, &AtOnce::resets, 1, 1}, Case{&Enter<Never>, &Never::resets, 0, 0}}) {
         auto game = c.enter(PatternNumber::Challenge);
         ASSERT_TRUE(game->driver().Tap("Wrong"));
         EXPECT_TRUE(game->IsActive("rong"));
@@ -150,4 +150,60 @@ TEST(DeclaredVerdicts, AComponentThatJudgesOnlyWrongTriesRunsItsOwnWrongMethodAn
     EXPECT_EQ(ChallengeMain::Rongtime, 1);
     EXPECT_FALSE(game->IsActive("rong"));
     EXPECT_EQ(WrongOnlyButton::resets, 1);
+}
+
+namespace {
+
+// A stage whose marks are UI pictures: its mark fields are Images.
+class ImageMarkStage : public stages::Stage<ImageMarkStage> {
+public:
+    engine::Ref<engine::Image> yes, no;
+    static constexpr stages::Verdicts<ImageMarkStage, engine::Image> kVerdicts{
+        .tick = &ImageMarkStage::yes, .cross = &ImageMarkStage::no};
+    static inline int passed = 0, resets = 0, builds = 0;
+
+    void Right() { PassVerdict(); }
+    void Wrong() { WrongVerdict(); }
+    void AfterPass() { ++passed; }
+    void ResetAfterWrong() { ++resets; }
+
+    static void Build(engine::Scene&) {
+        stages::StageFrame frame =
+            stages::BuildStageFrame("", {0, 1.5f, 0}, stages::MarkKind::Image);
+        auto* stage = frame.Add<ImageMarkStage>();
+        engine::Object* ui = kit::AddCanvas("TestCanvas", kit::kOrderStageUI);
+        kit::AddButton(ui, "Right", "对", {-200, -300})
+            ->onClick.AddListener(stage, &ImageMarkStage::Right);
+        kit::AddButton(ui, "Wrong", "错", {200, -300})
+            ->onClick.AddListener(stage, &ImageMarkStage::Wrong);
+    }
+};
+
+}  // namespace
+
+TEST(DeclaredVerdicts, PictureMarksFillImageFieldsAndPopBackToTheirPlace) {
+    auto game = Enter<ImageMarkStage>(PatternNumber::Challenge);
+    auto* stage = game->Find("bg")->GetComponent<ImageMarkStage>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->yes && stage->no);
+    EXPECT_EQ(stage->yes->gameObject()->name(), "yes");
+    EXPECT_EQ(stage->no->gameObject()->name(), "rong");
+    EXPECT_FALSE(stage->yes->raycastTarget) << "a mark never takes the taps meant for the stage";
+
+    ASSERT_TRUE(game->driver().Tap("Wrong"));
+    EXPECT_TRUE(game->IsActive("rong"));
+    game->Seconds(0.85);
+    EXPECT_FALSE(game->IsActive("rong"));
+    EXPECT_EQ(ChallengeMain::Rongtime, 1);
+    EXPECT_EQ(ImageMarkStage::resets, 1);
+
+    ASSERT_TRUE(game->driver().Tap("Right"));
+    EXPECT_TRUE(game->IsActive("yes"));
+    game->Seconds(0.3);
+    const engine::Vec3 at = game->WorldPosition("yes");
+    EXPECT_NEAR(at.x, 0, 1e-3);
+    EXPECT_NEAR(at.y, 1.5, 1e-3);
+    game->Seconds(0.8);
+    EXPECT_EQ(ImageMarkStage::passed, 1);
+    EXPECT_TRUE(game->IsActive("PassPanel"));
 }
