@@ -177,7 +177,7 @@ TEST_F(ResourcesTest, PicturesGiveTheirSizeAndOthersGetPlaceholders) {
 TEST_F(ResourcesTest, ShippedSpriteListIsWellFormed) {
     Capture capture;
     Resources shipped;
-    shipped.SetRoot(fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets");
+    shipped.SetRoot(fs::path(QT_SOURCE_DIR) / "assets");
     auto button = shipped.LoadSprite("UI/button");
     EXPECT_TRUE(button->placeholder);
     EXPECT_EQ(button->label, "按钮");
