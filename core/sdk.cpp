@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/desktop_host.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -106,7 +107,7 @@ void SDK::AndroidSdkResult(const std::string& jsonStr) {
 
     UserData& user = UserData::Instance();
     user.LoadData();  // never save a key count over progress that was not read yet
-    user.keyNumber += 1;
+    user.keyNumber = SaturatingAdd(user.keyNumber, 1);
     user.SaveData();
     if (onKeysChanged) onKeysChanged();
 }

@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/level_row.h"
+#include "core/saturating.h"
 #include "core/sdk.h"
 #include "core/table_manager.h"
 #include "core/user_data.h"
@@ -75,9 +76,8 @@ void PassPanel::Awake() {
     core::SDK::ShowBannerAD("BOTTOM");
 }
 
-int PassPanel::UnlockedAfterPass(int maxLevel, int rowId, int rowCount) {
+int PassPanel::UnlockedAfterPass(int maxLevel, int rowId) {
     if (rowId != 0 && rowId >= maxLevel && maxLevel <= kLastUnlockFrom) maxLevel += 1;
-    if (rowCount > 0 && maxLevel > rowCount) maxLevel = rowCount;
     return std::max(maxLevel, 1);
 }
 
@@ -100,7 +100,7 @@ void PassPanel::Show() {
             SetText(LevelNumber, "");
             break;
         case PatternNumber::Idiom:
-            user.idionLevel += 1;
+            user.idionLevel = core::SaturatingAdd(user.idionLevel, 1);
             user.SaveData();
             user.HintCY = 0;
             SetText(StyleText, "(" + std::to_string(user.idionLevel) +
@@ -124,7 +124,7 @@ void PassPanel::ShowPuzzle() {
     if (!levelRow)
         engine::log::Warn("pass of stage {}: the level table has no row for it; nothing unlocks",
                           user.levelIndex);
-    user.maxLevel = UnlockedAfterPass(user.maxLevel, levelRow ? levelRow->Id : 0, levelCount);
+    user.maxLevel = UnlockedAfterPass(user.maxLevel, levelRow ? levelRow->Id : 0);
     user.SaveData();
     SetText(LevelNumber, "");
     core::SDK::ShowInteractionAD(2, "插屏_结算");

@@ -21,7 +21,7 @@ namespace shell {
 // mode, saves and asks for an interstitial; Next moves on, Return goes back to the menu.
 class PassPanel : public Panel {
 public:
-    int levelCount = 0;                        // level table rows: the upper bound of maxLevel
+    int levelCount = 0;                        // level table rows
     const core::LevelRow* levelRow = nullptr;  // row of the passed stage, when the table has it
     engine::Ref<engine::Text> StyleText;
     engine::Ref<engine::Button> ReturnMenubtn;
@@ -40,10 +40,9 @@ public:
     void OnClickGoodbtn();
 
     // The puzzle mode's unlock rule: the stage after the highest unlocked one opens when that
-    // one is passed (never beyond 147), and maxLevel stays within the level table's rows.
-    // An unknown row (rowId 0) unlocks nothing; no table (rowCount 0) bounds nothing; the
-    // result is never below 1.
-    static int UnlockedAfterPass(int maxLevel, int rowId, int rowCount);
+    // one is passed (never beyond 147). A pass never lowers maxLevel, whatever the level table
+    // holds; an unknown row (rowId 0) unlocks nothing; the result is never below 1.
+    static int UnlockedAfterPass(int maxLevel, int rowId);
 
 private:
     void ShowPuzzle();
