@@ -65,6 +65,7 @@ int ResultPanel::SettleRecord(int seconds, int wrongTries) {
     }
     prefs.SetInt(kBestTimeKey, seconds);
     prefs.SetInt(kBestWrongKey, wrongTries);
+    prefs.RequestSave();
     return seconds;
 }
 

@@ -128,7 +128,7 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"version\":1,\"int\":{\"k\":1},\"string\":{\"k\":\"1\"}}",
         std::string(size_t{48} << 20, '['),  // built in memory, it would exhaust it
         std::string(Prefs::kMaxFileBytes + 1, ' '),
-        std::string(100000, '['),                    // small, but too deep to be built
+        std::string(100000, '['),  // small, but too deep to be built
         std::string(Prefs::kMaxNesting + 1, '[') + std::string(Prefs::kMaxNesting + 1, ']'),
     };
     int n = 0;
@@ -182,9 +182,7 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftUntouchedAndNeverSavedOver) {
              return ::access(file.c_str(), R_OK) != 0;  // root reads it anyway
          },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
-        {"a folder where the file should be",
-         [&] { return fs::create_directory(file); },
-         [] {}},
+        {"a folder where the file should be", [&] { return fs::create_directory(file); }, [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
