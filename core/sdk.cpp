@@ -103,7 +103,10 @@ void SDK::AndroidSdkResult(const std::string& jsonStr) {
     }
     std::string codeText = code->is_number_unsigned() ? std::to_string(code->get<uint64_t>())
                                                       : std::to_string(code->get<int64_t>());
-    if (!Rewards(type->get<std::string>(), codeText, outcome->get<std::string>())) return;
+    if (!Rewards(type->get<std::string>(), codeText, outcome->get<std::string>())) {
+        engine::log::Info("AndroidSdkResult earns nothing: {}", Quoted(jsonStr));
+        return;
+    }
 
     UserData& user = UserData::Instance();
     user.LoadData();  // never save a key count over progress that was not read yet
