@@ -21,8 +21,12 @@ using engine::log::Level;
 namespace {
 
 std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return "";
+    std::string text(static_cast<size_t>(size), '\0');
+    std::ifstream(p, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
 }
 
 void WriteAll(const fs::path& p, const std::string& text) {
