@@ -15,7 +15,8 @@ namespace codec = core::table_codec;
 namespace {
 
 std::string ReadSource(const std::string& name) {
-    auto path = std::filesystem::path(QT_SOURCE_DIR) / "assets/DataTable" / (name + ".csv");
+    auto path =
+        std::filesystem::path(QT_SOURCE_DIR) / "assets/DataTable" / (name + ".csv");
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

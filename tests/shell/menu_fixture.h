@@ -1,7 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("qt_menu_" + std::to_string(::getpid()) + "_" +
-                std::string(info->test_suite_name()) + "_" + info->name());
+               ("qt_menu_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         game::ResetProcess();

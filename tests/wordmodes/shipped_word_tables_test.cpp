@@ -36,7 +36,8 @@ protected:
 };
 
 std::string ReadSource(const std::string& name) {
-    auto path = std::filesystem::path(QT_SOURCE_DIR) / "assets/DataTable" / (name + ".csv");
+    auto path =
+        std::filesystem::path(QT_SOURCE_DIR) / "assets/DataTable" / (name + ".csv");
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -84,8 +84,7 @@ TEST(WordTableRules, TheBuildsEncoderFailsOnABadWordTableAndNamesFileAndLine) {
     fs::path encoder =
         fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "table_encoder";
     if (!fs::exists(encoder)) GTEST_SKIP() << "no encoder at " << encoder;
-    fs::path dir =
-        fs::temp_directory_path() / ("qt_word_table_rules_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("qt_word_table_rules_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path source = dir / "IdionTable.csv";

@@ -58,8 +58,9 @@ protected:
     void SetUp() override {}
 
     void BootWith(const Case& c) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("qt_word_faults_" + std::to_string(::getpid()));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("qt_word_faults_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(root_);
         std::filesystem::copy(engine::Resources().root(), root_,
                               std::filesystem::copy_options::recursive);
