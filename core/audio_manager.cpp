@@ -15,6 +15,13 @@ namespace {
 bool HasClip(const engine::AudioSource& source, std::string_view name) {
     return source.clip && source.clip->name == name;
 }
+
+// A switch the player flipped is saved with the frame, so a killed app keeps it.
+void StoreFlag(std::string_view key, bool on) {
+    engine::Prefs& prefs = engine::Engine::Get().prefs();
+    prefs.SetInt(std::string(key), on ? 1 : 0);
+    prefs.RequestSave();
+}
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
@@ -139,13 +146,13 @@ void AudioManager::StopMusic(std::string_view clipName) {
 void AudioManager::SetSoundMute(bool b) {
     if (!Instance()) return;
     soundMute_ = b;
-    engine::Engine::Get().prefs().SetInt(std::string(kSoundMuteKey), b ? 1 : 0);
+    StoreFlag(kSoundMuteKey, b);
 }
 
 void AudioManager::SetMusicMute(bool b) {
     if (!Instance()) return;
     musicMute_ = b;
-    engine::Engine::Get().prefs().SetInt(std::string(kMusicMuteKey), b ? 1 : 0);
+    StoreFlag(kMusicMuteKey, b);
     if (engine::AudioSource* music = DefaultMusicSource()) music->SetMute(b);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/desktop_host.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -102,11 +103,14 @@ void SDK::AndroidSdkResult(const std::string& jsonStr) {
     }
     std::string codeText = code->is_number_unsigned() ? std::to_string(code->get<uint64_t>())
                                                       : std::to_string(code->get<int64_t>());
-    if (!Rewards(type->get<std::string>(), codeText, outcome->get<std::string>())) return;
+    if (!Rewards(type->get<std::string>(), codeText, outcome->get<std::string>())) {
+        engine::log::Info("AndroidSdkResult earns nothing: {}", Quoted(jsonStr));
+        return;
+    }
 
     UserData& user = UserData::Instance();
     user.LoadData();  // never save a key count over progress that was not read yet
-    user.keyNumber += 1;
+    user.keyNumber = SaturatingAdd(user.keyNumber, 1);
     user.SaveData();
     if (onKeysChanged) onKeysChanged();
 }

@@ -24,6 +24,9 @@ public:
 
     bool IsLoaded() const { return isLoaded_; }
     virtual int RowCount() const = 0;
+    virtual bool HasRow(int id) const = 0;
+    // Why reading stopped before the end of the text, or "" when every line was read.
+    const std::string& readProblem() const { return readProblem_; }
 
     // Reads a whole decoded text into rows; nothing once the table is loaded.
     virtual void LoadData(std::string_view dataStr) = 0;
@@ -36,6 +39,7 @@ public:
 
 protected:
     bool isLoaded_ = false;
+    std::string readProblem_;
 };
 
 // A data table of rows T (a BaseRow with a kTypeName), keyed by Id, in file order.
@@ -43,6 +47,7 @@ template <class T>
 class Table : public TableBase {
 public:
     int RowCount() const override { return static_cast<int>(rows_.size()); }
+    bool HasRow(int id) const override { return byId_.contains(id); }
 
     // The row with that Id, or nullptr (logged as an error).
     const T* GetRow(int id) const {
@@ -74,7 +79,13 @@ public:
             bool ok = row->Convert(lines[i]);
             if (i == static_cast<size_t>(table_codec::kHeaderLines)) firstRow_ = *row;
             if (i + 1 == lines.size()) lastRow_ = *row;
-            if (!ok) break;  // an Id of 0 or no number ends the table
+            if (!ok) {  // an Id of 0 or no number ends the table
+                const size_t rows = lines.size() - table_codec::kHeaderLines;
+                const size_t row = i - table_codec::kHeaderLines + 1;
+                readProblem_ = "reading stopped at row " + std::to_string(row) + " of " +
+                               std::to_string(rows) + ", whose Id is not a number above 0";
+                break;
+            }
             if (byId_.contains(row->Id)) {
                 engine::log::Warn("Repeat Id - {}", row->Id);
                 continue;

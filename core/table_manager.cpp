@@ -1,5 +1,8 @@
 #include "core/table_manager.h"
 
+#include "core/table_checks.h"
+#include "engine/log.h"
+
 namespace core {
 
 namespace {
@@ -27,15 +30,21 @@ TableManager::TableManager()
 
 engine::Routine TableManager::LoadDataAsync(engine::Component* /*runner*/,
                                             std::function<void()> callback) {
-    return RunLoad(level_, MakerOf<LevelRow>(), std::move(callback));
+    Check check = [](const TableBase& t) {
+        return LevelTableProblem(static_cast<const Table<LevelRow>&>(t));
+    };
+    return RunLoad(level_, MakerOf<LevelRow>(), check, std::move(callback));
 }
 
 engine::Routine TableManager::LoadHintDataAsync(engine::Component* /*runner*/,
                                                 std::function<void()> callback) {
-    return RunLoad(hint_, MakerOf<HintRow>(), std::move(callback));
+    Check check = [](const TableBase& t) {
+        return HintTableProblem(static_cast<const Table<HintRow>&>(t));
+    };
+    return RunLoad(hint_, MakerOf<HintRow>(), check, std::move(callback));
 }
 
-engine::Routine TableManager::RunLoad(std::shared_ptr<TableLoad> load, Maker make,
+engine::Routine TableManager::RunLoad(std::shared_ptr<TableLoad> load, Maker make, Check check,
                                       std::function<void()> callback) {
     if (load->loaded) co_return;  // a finished load is never repeated
 
@@ -55,6 +64,11 @@ engine::Routine TableManager::RunLoad(std::shared_ptr<TableLoad> load, Maker mak
         if (!load->table) load->table = make();
         co_await load->table->LoadDataAsync(load->fileName);
         load->loaded = true;
+        if (load->table->IsLoaded()) {
+            std::string problem = check ? check(*load->table) : load->table->readProblem();
+            if (!problem.empty())
+                engine::log::Error("data table \"{}\": {}", load->fileName, problem);
+        }
     }
     if (callback) callback();
 }

@@ -52,12 +52,12 @@ public:
     template <class Row>
     engine::Routine LoadIdionDataAsync(engine::Component* /*runner*/,
                                        std::function<void()> callback = {}) {
-        return RunLoad(idion_, MakerOf<Row>(), std::move(callback));
+        return RunLoad(idion_, MakerOf<Row>(), nullptr, std::move(callback));
     }
     template <class Row>
     engine::Routine LoadGuessDataAsync(engine::Component* /*runner*/,
                                        std::function<void()> callback = {}) {
-        return RunLoad(guess_, MakerOf<Row>(), std::move(callback));
+        return RunLoad(guess_, MakerOf<Row>(), nullptr, std::move(callback));
     }
 
 private:
@@ -71,6 +71,9 @@ private:
         bool loading = false;
     };
     using Maker = std::shared_ptr<TableBase> (*)();
+    // What is wrong with the loaded table, or ""; without one, only a reading that stopped
+    // early is logged (the word modes judge their own tables).
+    using Check = std::string (*)(const TableBase&);
 
     template <class Row>
     static Maker MakerOf() {
@@ -80,7 +83,7 @@ private:
     static Table<Row>* As(const TableLoad& load) {
         return dynamic_cast<Table<Row>*>(load.table.get());
     }
-    static engine::Routine RunLoad(std::shared_ptr<TableLoad> load, Maker make,
+    static engine::Routine RunLoad(std::shared_ptr<TableLoad> load, Maker make, Check check,
                                    std::function<void()> callback);
 
     std::shared_ptr<TableLoad> level_;

@@ -35,7 +35,8 @@ public:
     int HintCY = 0;  // hints bought for the current idiom board, 0..3
     bool userdataLoaded = false;
 
-    // Reads the stored fields; only the first call of a process does anything.
+    // Reads the stored fields; only the first call of a process does anything. Stored stage
+    // numbers are brought into 1..147, keys to at least 0 and the idiom board to at least 1.
     void LoadData();
     // Writes userId, levelIndex, maxLevel, keyNumber and idionLevel, then saves the store.
     void SaveData();

@@ -71,6 +71,8 @@ void Engine::Step(double dt) {
     scenes_.ProcessPendingLoads();
     DeliverMessages();
     input_->BeginFrame();
+    // The phone may end an app sent to the background without notice: save what is unsaved.
+    if (input_->homePressed()) prefs_->RequestSave();
     ui_->Process();
     RunPendingStarts();
     RunFixedSteps();
@@ -83,6 +85,7 @@ void Engine::Step(double dt) {
     routines_.Run(RoutineWait::Kind::EndOfFrame);
     ProcessDestroys();
     scenes_.ProcessEndOfFrame();
+    prefs_->SaveIfRequested();
     input_->EndFrame();
     std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
 }

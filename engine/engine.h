@@ -39,7 +39,8 @@ struct Time {
 
 // The runtime: owns every service and runs the frame in the fixed order
 // loads → host messages → input → fixed steps → frame callbacks → scheduled calls → routines →
-// tweens → end-of-frame removals and loads.
+// tweens → end-of-frame removals and loads → the save the frame asked for (Prefs::RequestSave;
+// the Home key asks for one).
 class Engine {
 public:
     static Engine& Get();

@@ -7,11 +7,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/log.h"
 
@@ -27,7 +24,15 @@ using Store = std::map<std::string, std::variant<int, std::string>>;
 
 // Reads the store's file into `out`; returns a description of what is wrong, or "".
 std::string ParseStore(const std::string& text, Store& out) {
-    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // Values nested too deeply are dropped while parsing, so they never take memory.
+    bool tooDeep = false;
+    json::parser_callback_t dropDeep = [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth < Prefs::kMaxNesting) return true;
+        tooDeep = true;
+        return false;
+    };
+    json doc = json::parse(text, dropDeep, /*allow_exceptions=*/false);
+    if (tooDeep) return "nested deeper than " + std::to_string(Prefs::kMaxNesting) + " levels";
     if (doc.is_discarded()) return "not valid JSON";
     if (!doc.is_object()) return "not a JSON object";
     auto version = doc.find("version");
@@ -56,12 +61,34 @@ std::string ParseStore(const std::string& text, Store& out) {
     return "";
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) return std::nullopt;
-    return text;
+struct FileRead {
+    enum class Outcome { Read, TooLarge, Unreadable } outcome = Outcome::Read;
+    std::string text;   // when Read
+    std::string error;  // when Unreadable
+};
+
+// Reads at most kMaxFileBytes; a longer file is not read further.
+FileRead ReadStoreFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {FileRead::Outcome::Unreadable, "", std::strerror(errno)};
+    FileRead result{FileRead::Outcome::Read, "", ""};
+    char buffer[1 << 16];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = {FileRead::Outcome::Unreadable, "", std::strerror(errno)};
+            break;
+        }
+        if (n == 0) break;
+        if (result.text.size() + static_cast<size_t>(n) > Prefs::kMaxFileBytes) {
+            result = {FileRead::Outcome::TooLarge, "", ""};
+            break;
+        }
+        result.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return result;
 }
 
 // A name beside `file` that does not exist yet: <file>.damaged-YYYYMMDD-HHMMSS[-n].
@@ -140,26 +167,41 @@ bool Prefs::Open(const std::string& path) {
     path_ = path;
     values_.clear();
     dirty_ = false;
+    saveRequested_ = false;
     saveBlocked_ = false;
 
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) {
+    if (status.type() == fs::file_type::not_found) {
         log::Info("prefs: no {} yet; starting with an empty store", path);
         return true;
     }
-    std::optional<std::string> text;
-    if (fs::is_regular_file(status)) text = ReadWholeFile(path);
-    if (!text) {
-        log::Error("prefs: cannot read {}; starting with an empty store", path);
+    FileRead read;
+    if (ec) {
+        read = {FileRead::Outcome::Unreadable, "", ec.message()};
+    } else if (!fs::is_regular_file(status)) {
+        read = {FileRead::Outcome::Unreadable, "", "not a regular file"};
+    } else {
+        read = ReadStoreFile(path);
+    }
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+        // It may read again later (permissions, a passing I/O error): keep it as it is.
+        saveBlocked_ = true;
+        log::Error("prefs: cannot read {} ({}); it is left untouched and nothing is saved this run",
+                   path, read.error);
         return false;
     }
 
-    std::map<std::string, Value> loaded;
-    std::string problem = ParseStore(*text, loaded);
-    if (problem.empty()) {
-        values_ = std::move(loaded);
-        return true;
+    std::string problem;
+    if (read.outcome == FileRead::Outcome::TooLarge) {
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        std::map<std::string, Value> loaded;
+        problem = ParseStore(read.text, loaded);
+        if (problem.empty()) {
+            values_ = std::move(loaded);
+            return true;
+        }
     }
     fs::path aside = DamagedName(path);
     fs::rename(path, aside, ec);
@@ -210,14 +252,12 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    saveRequested_ = false;
     if (path_.empty()) {
         dirty_ = false;
         return true;
     }
-    if (saveBlocked_) {
-        log::Error("prefs: not saved: {} is a damaged file that could not be moved aside", path_);
-        return false;
-    }
+    if (saveBlocked_) return false;  // Open has logged why
     json doc = {{"version", kFormatVersion}, {"int", json::object()}, {"string", json::object()}};
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -244,6 +284,12 @@ bool Prefs::Save() {
 }
 
 void Prefs::SaveOnQuit() {
+    if (dirty_) Save();
+}
+
+void Prefs::SaveIfRequested() {
+    if (!saveRequested_) return;
+    saveRequested_ = false;
     if (dirty_) Save();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/table_manager.h"
+#include "engine/log.h"
 #include "engine/ref.h"
 #include "shell/modes/guess_main.h"
 #include "wordmodes/word_draw.h"
@@ -45,9 +46,13 @@ void GuessTool::ChoseTimu() {
         return;
     }
     GuessCount = table->RowCount();
-    std::vector<int> ids = DrawDistinctIds(GuessCount, static_cast<int>(LevelMessages.size()));
+    PlayableRows<GuessRow> playable = PlayableGuessRows(table);
+    if (!playable.skipped.empty())
+        engine::log::Warn("riddle quiz: {}; the run is drawn from the rest", playable.skipped);
+    std::vector<int> picks = DrawDistinctIds(static_cast<int>(playable.rows.size()),
+                                             static_cast<int>(LevelMessages.size()));
     for (size_t k = 0; k < LevelMessages.size(); ++k) {
-        guessRow = table->GetRow(ids[k]);
+        guessRow = playable.rows[static_cast<size_t>(picks[k] - 1)];
         LevelMessages[k] = guessRow;
     }
     Locck = true;

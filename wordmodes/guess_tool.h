@@ -25,8 +25,9 @@ public:
     void Start() override;
     void Update() override;
 
-    // Draws ten distinct riddles into LevelMessages. A table the quiz cannot play is logged and
-    // the quiz returns to the menu instead.
+    // Draws ten distinct riddles into LevelMessages from the rows that can be played (the
+    // others are left out with a warning). A table without ten of them is logged and the quiz
+    // returns to the menu instead.
     void ChoseTimu();
 };
 

@@ -1,9 +1,11 @@
 #include "wordmodes/idion_tool.h"
 
 #include "core/table_manager.h"
+#include "engine/log.h"
 #include "engine/ref.h"
 #include "shell/play/hint_panel.h"
 #include "wordmodes/word_draw.h"
+#include "wordmodes/word_table_usable.h"
 
 namespace wordmodes {
 
@@ -36,10 +38,14 @@ IdionTool::Idioms IdionTool::GetIdion() {
     Idioms idioms;
     const core::Table<IdionRow>* table = Table();
     IdionCount = table ? table->RowCount() : 0;
-    std::vector<int> ids = DrawDistinctIds(IdionCount, static_cast<int>(idioms.size()));
-    for (size_t k = 0; k < ids.size(); ++k) {
-        idiontRow = table->GetRow(ids[k]);
-        if (idiontRow) idioms[k] = idiontRow->Idion;
+    PlayableRows<IdionRow> playable = PlayableIdionRows(table);
+    if (!playable.skipped.empty())
+        engine::log::Warn("idiom board: {}; the board is drawn from the rest", playable.skipped);
+    std::vector<int> picks =
+        DrawDistinctIds(static_cast<int>(playable.rows.size()), static_cast<int>(idioms.size()));
+    for (size_t k = 0; k < picks.size(); ++k) {
+        idiontRow = playable.rows[static_cast<size_t>(picks[k] - 1)];
+        idioms[k] = idiontRow->Idion;
     }
     strAnswer = idioms;
     return idioms;

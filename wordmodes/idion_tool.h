@@ -30,8 +30,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Draws ten distinct rows of a table that IdionTableUsable accepts; keeps their idioms in
-    // strAnswer and returns them.
+    // Draws ten distinct playable rows of a table that IdionTableUsable accepts (a row that
+    // cannot be played is left out with a warning); keeps their idioms in strAnswer and
+    // returns them.
     Idioms GetIdion();
     // The idioms drawn so far in this process, in drawing order (none before the first board).
     static std::vector<std::string> DrawnIdioms();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/table.h"
 #include "wordmodes/guess_row.h"
@@ -11,10 +12,19 @@ namespace wordmodes {
 // A run draws this many distinct rows: ten riddles, or the ten idioms of one board.
 inline constexpr int kRowsPerRun = 10;
 
-// Whether a loaded table can be played: it exists, holds at least kRowsPerRun rows, its Ids run
-// from 1 to its row count without gaps (the draw picks among exactly those Ids), and every row
-// passes its mode's check. When it cannot, `why` (if given) says why; the mode logs that and
-// returns to the menu. Nothing is logged here.
+// The rows of a loaded table that its mode can play, in file order. A row that fails its
+// mode's check is left out, and `skipped` says in one line which rows and why ("" when none).
+template <class Row>
+struct PlayableRows {
+    std::vector<const Row*> rows;
+    std::string skipped;
+};
+PlayableRows<GuessRow> PlayableGuessRows(const core::Table<GuessRow>* table);
+PlayableRows<IdionRow> PlayableIdionRows(const core::Table<IdionRow>* table);
+
+// Whether a run can be drawn: the table is loaded and at least kRowsPerRun of its rows can be
+// played. When it cannot, `why` (if given) says why; the mode logs that and returns to the
+// menu. Nothing is logged here.
 bool GuessTableUsable(const core::Table<GuessRow>* table, std::string* why);
 bool IdionTableUsable(const core::Table<IdionRow>* table, std::string* why);
 

@@ -1,6 +1,7 @@
 #include "shell/menu/sign_play.h"
 
 #include "core/audio_manager.h"
+#include "core/saturating.h"
 #include "core/user_data.h"
 #include "core/user_pref_key.h"
 #include "engine/engine.h"
@@ -41,6 +42,7 @@ bool SignPlay::StreakGoesOn(std::string_view stored, std::string_view today) {
 void SignPlay::StoreSignDay(int value) {
     core::UserData::Instance().signDay = value;
     Store().SetInt(core::UserPrefKey::Get(core::UserPrefKey::SignDay), value);
+    Store().RequestSave();  // with the day and the keys written in the same frame
 }
 
 void SignPlay::Panding() {
@@ -74,7 +76,8 @@ void SignPlay::Onclick(int day) {
             Store().SetString(core::UserPrefKey::Get(core::UserPrefKey::TimeSign), user.timeSign);
             StoreSignDay(user.signDay + 1);
             int reached = user.signDay;
-            if (reached >= 1 && reached <= kWeek) user.keyNumber += kRewards[reached - 1];
+            if (reached >= 1 && reached <= kWeek)
+                user.keyNumber = core::SaturatingAdd(user.keyNumber, kRewards[reached - 1]);
             Store().SetInt(core::UserPrefKey::Get(core::UserPrefKey::KeyNumber), user.keyNumber);
             message = kSignedText;
             sound = "pass";

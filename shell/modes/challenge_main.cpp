@@ -76,6 +76,7 @@ int ChallengeMain::SettleRecord(int seconds, int wrongTries) {
     }
     prefs.SetInt(kBestTimeKey, seconds);
     prefs.SetInt(kBestWrongKey, wrongTries);
+    prefs.RequestSave();
     return seconds;
 }
 

@@ -50,6 +50,7 @@ bool GuessMain::RecordFinishedRun(const std::string& today) {
     prefs.SetInt(kBestSecondsKey, TimedataCopy);
     prefs.SetInt(kBestRightKey, numberCopy);
     prefs.SetString(kDayKey, TimeDay);
+    prefs.RequestSave();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/level_row.h"
+#include "core/saturating.h"
 #include "core/sdk.h"
 #include "core/table_manager.h"
 #include "core/user_pref_key.h"
@@ -42,8 +43,7 @@ void UnlockNextStage(LevelLookup& lookup) {
     if (!lookup.levelRow)
         engine::log::Warn("pass of stage {}: the level table has no row for it; nothing unlocks",
                           user.levelIndex);
-    user.maxLevel = UnlockedAfterPass(user.maxLevel, lookup.levelRow ? lookup.levelRow->Id : 0,
-                                      lookup.levelCount);
+    user.maxLevel = UnlockedAfterPass(user.maxLevel, lookup.levelRow ? lookup.levelRow->Id : 0);
     user.SaveData();
 }
 
@@ -68,7 +68,7 @@ bool NextStep() {
 
 // A passed board counts at once and is stored, before the player chooses.
 void CountBoard(LevelLookup&) {
-    User().idionLevel += 1;
+    User().idionLevel = core::SaturatingAdd(User().idionLevel, 1);
     User().SaveData();
 }
 
@@ -177,9 +177,8 @@ std::string FillStep(std::string_view line, int step) {
     return text;
 }
 
-int UnlockedAfterPass(int maxLevel, int rowId, int rowCount) {
+int UnlockedAfterPass(int maxLevel, int rowId) {
     if (rowId != 0 && rowId >= maxLevel && maxLevel <= kLastUnlockFrom) maxLevel += 1;
-    if (rowCount > 0 && maxLevel > rowCount) maxLevel = rowCount;
     return std::max(maxLevel, 1);
 }
 

@@ -97,9 +97,9 @@ const PlayMode& CurrentMode();
 std::string ModeScene(const PlayMode& mode, std::string_view stagePath = kStageScenePath);
 
 // The puzzle mode's unlock rule: the stage after the highest unlocked one opens when that one
-// is passed (never beyond 147), and maxLevel stays within the level table's rows. An unknown row
-// (rowId 0) unlocks nothing; no table (rowCount 0) bounds nothing; the result is never below 1.
-int UnlockedAfterPass(int maxLevel, int rowId, int rowCount);
+// is passed (never beyond 147). A pass never lowers maxLevel, whatever the level table holds;
+// an unknown row (rowId 0) unlocks nothing; the result is never below 1.
+int UnlockedAfterPass(int maxLevel, int rowId);
 
 // A text of the table with its "{}" replaced by `step`.
 std::string FillStep(std::string_view line, int step);

@@ -22,7 +22,7 @@ namespace shell {
 // on, Return goes back to the menu.
 class PassPanel : public Panel {
 public:
-    int levelCount = 0;                        // level table rows: the upper bound of maxLevel
+    int levelCount = 0;                        // level table rows
     const core::LevelRow* levelRow = nullptr;  // row of the passed stage, when the table has it
     engine::Ref<engine::Text> StyleText;
     engine::Ref<engine::Button> ReturnMenubtn;

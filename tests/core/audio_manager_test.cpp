@@ -92,7 +92,7 @@ TEST_F(AudioManagerTest, ABusyPoolFallsBackToItsFirstSource) {
     EXPECT_FALSE(eng().audio().IsClipPlaying("star2"));
 }
 
-TEST_F(AudioManagerTest, MutingSoundsKeepsWhatPlaysAndIsStoredWithoutASave) {
+TEST_F(AudioManagerTest, MutingSoundsKeepsWhatPlaysAndIsSavedWithTheFrame) {
     Start();
     AudioManager::PlaySound("pressed", true);
     AudioManager::SetSoundMute(true);
@@ -101,6 +101,8 @@ TEST_F(AudioManagerTest, MutingSoundsKeepsWhatPlaysAndIsStoredWithoutASave) {
     EXPECT_TRUE(StartedOn("click").empty());
     EXPECT_EQ(prefs().GetInt("SoundMute"), 1);
     EXPECT_FALSE(StoredOnDisk("SoundMute"));
+    Frames(1);
+    EXPECT_TRUE(StoredOnDisk("SoundMute")) << "a killed app keeps the switch";
     AudioManager::SetSoundMute(false);
     AudioManager::PlaySound("click");
     EXPECT_EQ(StartedOn("click").size(), 1u);

@@ -1,6 +1,7 @@
 #include "core/sdk.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/desktop_host.h"
@@ -213,4 +214,12 @@ TEST_F(SdkTest, DesktopHostOffersTheChooserAndRewardsAVideoOneSecondLater) {
     EXPECT_EQ(refreshes, 1);
     Seconds(2);
     EXPECT_EQ(UserData::Instance().keyNumber, 11);
+}
+
+TEST_F(SdkTest, AKeyEarnedAtTheLargestCountKeepsItAndSavesNoNegativeCount) {
+    UserData::Instance().keyNumber = std::numeric_limits<int>::max();
+    host->Send("SDK", "AndroidSdkResult", R"({"type":"REWARD_VIDEO","code":200,"return_str":"1"})");
+    Frames(1);
+    EXPECT_EQ(UserData::Instance().keyNumber, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredKeys(), std::numeric_limits<int>::max());
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/process_state.h"
 #include "core/table_codec.h"
 #include "core_fixture.h"
 #include "engine/log.h"
@@ -122,6 +123,90 @@ TEST_F(TableManagerTest, WordTablesTakeTheirRowTypeFromTheCaller) {
     EXPECT_EQ(tm().GuessTable<TestRow>()->GetRow(1)->Text, "谜语");
     EXPECT_FALSE(tm().IsIdionLoaded());
     EXPECT_EQ(tm().IdionTable<TestRow>(), nullptr);
+}
+
+namespace {
+
+// The decoded text of a level or hint table: one row per stage from 1 to `last`, but `skipped`.
+std::string StageRows(const std::string& head, int last, const std::string& fields,
+                      int skipped = 0) {
+    std::string out = head;
+    for (int stage = 1; stage <= last; ++stage)
+        if (stage != skipped) out += std::to_string(stage) + fields + "\n";
+    return core::table_codec::NormalizeSource(out);
+}
+const std::string kLevelHead = "Id,Name\nint,string\n编号,名称\n";
+const std::string kHintHead = "Id,HintOne,HintTwo,HintThree\nint,s,s,s\n编号,一,二,三\n";
+
+// The text cut in the middle of the row of `stage`, inside its first character after the Id.
+std::string CutInRow(const std::string& text, int stage) {
+    std::string row = "\r\n" + std::to_string(stage) + ",";
+    return text.substr(0, text.find(row) + row.size() + 1);
+}
+
+// The text with one bit flipped in the first digit of the Id of `stage`.
+std::string FlippedInId(std::string text, int stage) {
+    size_t at = text.find("\r\n" + std::to_string(stage) + ",") + 2;
+    text[at] = static_cast<char>(text[at] ^ 0x40);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(TableManagerTest, ADamagedLevelOrHintTableLoadsWhatItCanAndSaysWhatIsWrongInOneLine) {
+    const std::string levels = StageRows(kLevelHead, 147, ",关");
+    struct Case {
+        const char* name;
+        const char* table;
+        std::string text;  // decoded
+        int rows;
+        const char* why;  // nullptr: nothing to say
+    };
+    const Case cases[] = {
+        {"a sound level table", "LevelTable", levels, 147, nullptr},
+        {"cut short in a row", "LevelTable", CutInRow(levels, 41), 41,
+         "no row for stages 42 to 147"},
+        {"a flipped bit in an Id", "LevelTable", FlippedInId(levels, 50), 49,
+         "reading stopped at row 50 of 147, whose Id is not a number above 0; no row for "
+         "stages 50 to 147"},
+        {"headers only", "LevelTable", StageRows(kLevelHead, 0, ""), 0, "it holds no rows"},
+        {"a gap", "HintTable", StageRows(kHintHead, 147, ",一,二,三", 7), 146,
+         "no row for stage 7"},
+        {"a row without its third hint", "HintTable",
+         StageRows(kHintHead, 99, ",一,二,三") + "100,一,二\r\n", 100,
+         "no row for stages 101 to 147; rows without all three hints: 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::ResetProcessState();
+        std::vector<uint8_t> bytes = core::table_codec::InvertedBytes(c.text);
+        std::ofstream(dir() / "DataTable" / (std::string(c.table) + ".bytes"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        engine::log::Capture capture;
+        bool level = std::string(c.table) == "LevelTable";
+        runner->StartCoroutine(level ? tm().LoadDataAsync(runner) : tm().LoadHintDataAsync(runner));
+        Frames(3);
+        ASSERT_TRUE(level ? tm().IsLoaded() : tm().IsHintLoaded());
+        const core::TableBase* table =
+            level ? static_cast<const core::TableBase*>(tm().LevelTable()) : tm().HintTable();
+        EXPECT_EQ(table->RowCount(), c.rows);
+        EXPECT_EQ(capture.Count(engine::log::Level::Error), c.why ? 1 : 0);
+        if (c.why) {
+            EXPECT_TRUE(capture.Contains(std::string("data table \"") + c.table + "\": " + c.why))
+                << (capture.entries().empty() ? "" : capture.entries().back().text);
+        }
+    }
+}
+
+TEST_F(TableManagerTest, AWordTableThatStopsEarlySaysSoAndKeepsItsRows) {
+    Ship("GuessTable", "Id,Text\nint,string\n编号,谜面\n1,甲\n2,乙\n三,丙\n4,丁\n");
+    engine::log::Capture capture;
+    runner->StartCoroutine(tm().LoadGuessDataAsync<TestRow>(runner));
+    Frames(3);
+    EXPECT_EQ(tm().GuessTable<TestRow>()->RowCount(), 2);
+    EXPECT_TRUE(capture.Contains(
+        "data table \"GuessTable\": reading stopped at row 3 of 4, whose Id is not a number"));
 }
 
 using ShippedTablesTest = CoreTest;

@@ -1,7 +1,11 @@
 #include "core/user_data.h"
 
+#include <limits>
+#include <string>
+
 #include "core/user_pref_key.h"
 #include "core_fixture.h"
+#include "engine/log.h"
 
 using core::PatternNumber;
 using core::UserData;
@@ -134,4 +138,42 @@ TEST_F(UserDataTest, AStoredStageOutOfRangeNeverReachesPastTheHintArrays) {
         EXPECT_FALSE(ud.HintText1.Set(ud.levelIndex - 1, 1)) << stage;
     }
     EXPECT_EQ(ud.HintText3[146], 1);
+}
+
+// A stored 0 or negative highest stage would lock stage 1 for good; a negative key count would
+// never buy a hint again.
+TEST_F(UserDataTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithAWarning) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    struct Case {
+        std::string_view name;
+        int stored;
+        int UserData::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {UserPrefKey::MaxLevel, 0, &UserData::maxLevel, 1},
+        {UserPrefKey::MaxLevel, -7, &UserData::maxLevel, 1},
+        {UserPrefKey::MaxLevel, 500, &UserData::maxLevel, core::kStageCount},
+        {UserPrefKey::MaxLevel, core::kStageCount, &UserData::maxLevel, core::kStageCount},
+        {UserPrefKey::Levelindex, 0, &UserData::levelIndex, 1},
+        {UserPrefKey::Levelindex, 148, &UserData::levelIndex, core::kStageCount},
+        {UserPrefKey::Levelindex, 1, &UserData::levelIndex, 1},
+        {UserPrefKey::KeyNumber, -3, &UserData::keyNumber, 0},
+        {UserPrefKey::KeyNumber, kLowest, &UserData::keyNumber, 0},
+        {UserPrefKey::KeyNumber, 0, &UserData::keyNumber, 0},
+        {UserPrefKey::IdionLevel, 0, &UserData::idionLevel, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
+        prefs().SetInt("UserID", 123456);
+        prefs().SetInt(UserPrefKey::Of(123456, c.name), c.stored);
+        engine::log::Capture capture;
+        UserData& ud = Loaded();
+        EXPECT_EQ(ud.*c.field, c.expected);
+        const bool outside = c.stored != c.expected;
+        EXPECT_EQ(capture.Count(engine::log::Level::Warning), outside ? 1 : 0);
+        EXPECT_EQ(capture.Contains(UserPrefKey::Of(123456, c.name)), outside);
+        prefs().DeleteAll();
+        Restart();
+    }
 }

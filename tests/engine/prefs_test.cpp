@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -19,8 +21,12 @@ using engine::log::Level;
 namespace {
 
 std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return "";
+    std::string text(static_cast<size_t>(size), '\0');
+    std::ifstream(p, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
 }
 
 void WriteAll(const fs::path& p, const std::string& text) {
@@ -124,10 +130,14 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"version\":1,\"int\":{\"level\":99999999999}}",
         "{\"version\":1,\"string\":{\"name\":7}}",
         "{\"version\":1,\"int\":{\"k\":1},\"string\":{\"k\":\"1\"}}",
+        std::string(size_t{48} << 20, '['),  // built in memory, it would exhaust it
+        std::string(Prefs::kMaxFileBytes + 1, ' '),
+        std::string(100000, '['),  // small, but too deep to be built
+        std::string(Prefs::kMaxNesting + 1, '[') + std::string(Prefs::kMaxNesting + 1, ']'),
     };
     int n = 0;
     for (const std::string& contents : damaged) {
-        SCOPED_TRACE(contents);
+        SCOPED_TRACE(contents.substr(0, 80));
         WriteAll(file, contents);
         Capture capture;
         Prefs prefs;
@@ -152,6 +162,90 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(fresh.GetInt("level"), 1);
         fs::remove(file);
     }
+}
+
+// The file may read again in a later run, so this run neither moves it nor saves over it.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftUntouchedAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<bool()> make;  // false: the case cannot be made here
+        std::function<void()> undo;
+    };
+    const std::string saved = "{\"version\":1,\"int\":{\"level\":9}}";
+    const Case cases[] = {
+        {"an I/O error while reading",
+         [&] {
+             fs::create_symlink("/proc/self/mem", file);
+             return true;
+         },
+         [] {}},
+        {"no permission to read",
+         [&] {
+             WriteAll(file, saved);
+             fs::permissions(file, fs::perms::none);
+             return ::access(file.c_str(), R_OK) != 0;  // root reads it anyway
+         },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
+        {"a folder where the file should be", [&] { return fs::create_directory(file); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        if (!c.make()) continue;
+        fs::file_status before = fs::symlink_status(file);
+        Capture capture;
+        Prefs prefs;
+        EXPECT_FALSE(prefs.Open(file.string()));
+        EXPECT_EQ(capture.Count(Level::Error), 1);
+        EXPECT_TRUE(capture.Contains("left untouched"));
+
+        prefs.SetInt("level", 1);
+        EXPECT_EQ(prefs.GetInt("level"), 1) << "the run goes on in memory";
+        EXPECT_FALSE(prefs.Save());
+        prefs.RequestSave();
+        prefs.SaveIfRequested();
+        prefs.SaveOnQuit();
+        EXPECT_EQ(capture.Count(Level::Error), 1) << "one line for the whole run";
+
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "nothing kept aside, no temporary file";
+        c.undo();
+        if (fs::is_regular_file(fs::symlink_status(file))) {
+            EXPECT_EQ(ReadAll(file), saved);
+        }
+    }
+}
+
+TEST_F(PrefsTest, ARequestedSaveHappensOnceAtTheEndOfTheFrameAndTheHomeKeyAsksForOne) {
+    engine::Engine::Reset();
+    engine::Engine& eng = engine::Engine::Get();
+    Prefs& prefs = eng.prefs();
+    prefs.Open(file.string());
+
+    prefs.RequestSave();
+    eng.Step(1.0 / 60);
+    EXPECT_FALSE(fs::exists(file)) << "nothing unsaved, nothing written";
+
+    prefs.SetInt("music", 1);
+    prefs.RequestSave();
+    prefs.SetString("day", "2024,3,7");
+    prefs.RequestSave();
+    EXPECT_FALSE(fs::exists(file)) << "not before the frame ends";
+    eng.Step(1.0 / 60);
+    EXPECT_FALSE(prefs.dirty());
+    EXPECT_FALSE(prefs.saveRequested());
+    Prefs afterKill;
+    afterKill.Open(file.string());
+    EXPECT_EQ(afterKill.GetInt("music"), 1);
+    EXPECT_EQ(afterKill.GetString("day"), "2024,3,7");
+
+    prefs.SetInt("sound", 1);
+    eng.input().KeyHome();
+    eng.Step(1.0 / 60);
+    afterKill.Open(file.string());
+    EXPECT_EQ(afterKill.GetInt("sound"), 1);
+    engine::Engine::Reset();
 }
 
 TEST_F(PrefsTest, FailedSaveLogsAndKeepsTheValues) {

@@ -42,12 +42,14 @@ void Expect(const Case& c, bool usable, const std::string& why) {
 
 }  // namespace
 
-TEST(WordTableUsable, GuessTableNeedsTenRowsIdsWithoutGapsAndAnswerableRiddles) {
+// Each bad row is one of ten, so the table falls one short of a run and says why.
+TEST(WordTableUsable, GuessTableNeedsTenAnswerableRiddles) {
     const std::string good = "什么瓜不能吃？,傻瓜,西瓜,黄瓜,傻瓜";
     const std::vector<Case> cases = {
         {"ten rows", Rows(Ids(1, 10), good), nullptr},
-        {"nine rows", Rows(Ids(1, 9), good), "the table has 9 rows, a run needs 10"},
-        {"a gap", Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, good), "Id 10 is missing"},
+        {"a gap in the Ids", Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, good), nullptr},
+        {"nine rows", Rows(Ids(1, 9), good),
+         "the table has 9 rows, 9 of them playable; a run needs 10"},
         {"an Id of 0 ends the table early",
          Rows(Ids(1, 6), good) + "0,x,a,b,c,a\r\n" + Rows(Ids(7, 12), good), "6 rows"},
         {"a wrong answer", Rows(Ids(1, 10), good, 5, "谜面,甲,乙,丙,丁"),
@@ -65,12 +67,14 @@ TEST(WordTableUsable, GuessTableNeedsTenRowsIdsWithoutGapsAndAnswerableRiddles) 
     }
 }
 
-TEST(WordTableUsable, IdionTableNeedsTenRowsIdsWithoutGapsAndFourChineseCharacters) {
+TEST(WordTableUsable, IdionTableNeedsTenIdiomsOfFourChineseCharacters) {
     const std::vector<Case> cases = {
         {"ten rows", Rows(Ids(1, 10), "画龙点睛"), nullptr},
+        {"Ids from 2", Rows(Ids(2, 11), "画龙点睛"), nullptr},
+        {"eleven rows, one of three characters", Rows(Ids(1, 11), "画龙点睛", 4, "画蛇添"),
+         nullptr},
         {"nine rows", Rows(Ids(1, 9), "画龙点睛"), "9 rows"},
-        {"Ids from 2", Rows(Ids(2, 11), "画龙点睛"), "Id 1 is missing"},
-        {"three characters", Rows(Ids(1, 12), "画龙点睛", 4, "画蛇添"),
+        {"three characters", Rows(Ids(1, 10), "画龙点睛", 4, "画蛇添"),
          "row 4: the idiom \"画蛇添\" has 3 characters, not 4"},
         {"five characters", Rows(Ids(1, 10), "画龙点睛", 9, "画蛇添足了"), "has 5 characters"},
         {"an empty idiom", Rows(Ids(1, 10), "画龙点睛", 2, ""), "has 0 characters"},
@@ -84,6 +88,28 @@ TEST(WordTableUsable, IdionTableNeedsTenRowsIdsWithoutGapsAndFourChineseCharacte
         std::string why;
         Expect(c, wordmodes::IdionTableUsable(&table, &why), why);
     }
+}
+
+TEST(WordTableUsable, BadRowsAreLeftOutInOneLineAndTheRestKeepFileOrder) {
+    const std::string good = "什么瓜不能吃？,傻瓜,西瓜,黄瓜,傻瓜";
+    core::Table<wordmodes::GuessRow> table;
+    table.LoadData(kGuessHead + Rows({3, 1, 2}, good) + "9,谜面,甲,乙,丙,丁\r\n" +
+                   Rows({4, 5}, good) + "7,,甲,乙,丙,甲\r\n");
+    wordmodes::PlayableRows<wordmodes::GuessRow> playable = wordmodes::PlayableGuessRows(&table);
+    std::vector<int> ids;
+    for (const wordmodes::GuessRow* row : playable.rows) ids.push_back(row->Id);
+    EXPECT_EQ(ids, (std::vector<int>{3, 1, 2, 4, 5}));
+    EXPECT_EQ(playable.skipped,
+              "GuessTable: 2 of 7 rows left out (row 9: the answer \"丁\" is none of the three "
+              "choices; row 7: the riddle has no question)");
+
+    // A table bad throughout still gives a short line.
+    core::Table<wordmodes::IdionRow> idioms;
+    idioms.LoadData(kIdionHead + Rows(Ids(1, 50), "ABCD"));
+    std::string skipped = wordmodes::PlayableIdionRows(&idioms).skipped;
+    EXPECT_TRUE(skipped.starts_with("IdionTable: 50 of 50 rows left out (row 1: ")) << skipped;
+    EXPECT_TRUE(skipped.ends_with("; ...)")) << skipped;
+    EXPECT_EQ(wordmodes::PlayableIdionRows(nullptr).rows.size(), 0u);
 }
 
 TEST(WordTableUsable, AMissingOrUnreadTableIsNotUsable) {

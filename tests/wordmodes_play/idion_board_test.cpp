@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,18 @@ TEST_F(IdionBoard, SolvedByScriptItPassesAndTheNextBoardIsNew) {
     EXPECT_FALSE(game->IsActive("Onepanel"));
     EXPECT_EQ(game->TextOf("guanqia"), "通关数：1");
     EXPECT_EQ(game->TextOf("chaoyue"), "继续加油哦！");
+}
+
+TEST_F(IdionBoard, APassAtTheLargestBoardNumberKeepsIt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    core::UserData::Instance().idionLevel = kLargest;
+    for (const std::string& idiom : IdionTool::strAnswer) {
+        FindWord(idiom);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(game->StepUntil([this] { return game->IsActive("PassPanel"); }, 1.5));
+    EXPECT_EQ(core::UserData::Instance().idionLevel, kLargest);
+    EXPECT_EQ(game->StoredUserInt("IdionLevel"), kLargest);
 }
 
 TEST_F(IdionBoard, AWrongWordAfterNineRightOnesBringsBackEveryTile) {

@@ -47,6 +47,10 @@ TEST_F(RiddleQuiz, AllRightRunIsRatedBestAndStoredWithItsDay) {
     EXPECT_EQ(game->StoredInt("guessnumberCopy"), 10);
     EXPECT_EQ(game->StoredInt("guessTimedataCopy"), GuessMain::TimedataCopy);
     EXPECT_EQ(game->prefs().GetString("guessTimeDay"), "2024,3,7");
+    engine::Prefs disk;  // what a killed app leaves
+    disk.Open(game->prefsFile().string());
+    EXPECT_EQ(disk.GetInt("guessnumberCopy"), 10);
+    EXPECT_EQ(disk.GetString("guessTimeDay"), "2024,3,7");
     EXPECT_FALSE(game->IsSceneLoaded(shell::kGuessScene));
     EXPECT_EQ(game->Music(), "bgm");
 

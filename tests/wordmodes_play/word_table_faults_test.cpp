@@ -9,10 +9,13 @@
 #include "core/table_codec.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/resources.h"
 #include "shell/base/scene_names.h"
 #include "shell/modes/guess_main.h"
 #include "word_play.h"
+#include "wordmodes/guess_tool.h"
+#include "wordmodes/idion_tool.h"
 
 using core::PatternNumber;
 
@@ -87,14 +90,10 @@ protected:
 TEST_F(WordTableFaults, AnUnplayableTableIsLoggedOnceAndTheModeReturnsToTheMenu) {
     const Case cases[] = {
         {"nine riddles", PatternNumber::Riddle, "GuessTable", Riddles(Ids(1, 9)),
-         "the table has 9 rows, a run needs 10"},
-        {"a gap in the riddles' Ids", PatternNumber::Riddle, "GuessTable",
-         Riddles({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), "Id 10 is missing"},
+         "the table has 9 rows, 9 of them playable; a run needs 10"},
         {"no riddle table", PatternNumber::Riddle, "GuessTable", "", "the table is missing"},
-        {"a five-character idiom", PatternNumber::Idiom, "IdionTable",
-         Idioms(Ids(1, 12), 3, "一心一意啊"), "row 3: the idiom \"一心一意啊\" has 5"},
-        {"a gap in the idioms' Ids", PatternNumber::Idiom, "IdionTable",
-         Idioms({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), "Id 12 is missing"},
+        {"ten idioms, one of five characters", PatternNumber::Idiom, "IdionTable",
+         Idioms(Ids(1, 10), 3, "一心一意啊"), "row 3: the idiom \"一心一意啊\" has 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,5 +118,41 @@ TEST_F(WordTableFaults, AnUnplayableTableIsLoggedOnceAndTheModeReturnsToTheMenu)
         EXPECT_EQ(engine::GetTime().timeScale, 1);
         EXPECT_EQ(game->Music(), "bgm");
         EXPECT_EQ(shell::GuessMain::TimeDay, dayBefore);
+    }
+}
+
+TEST_F(WordTableFaults, BadRowsAndGapsAreLeftOutInOneLineAndTheModePlaysFromTheRest) {
+    const std::string badRiddle = "13,什么瓜不能吃？,傻瓜,西瓜,黄瓜,冬瓜\n";
+    const Case cases[] = {
+        {"riddles with a gap and a wrong answer", PatternNumber::Riddle, "GuessTable",
+         Riddles({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) + badRiddle, "row 13: the answer"},
+        {"idioms with a gap and a five-character one", PatternNumber::Idiom, "IdionTable",
+         Idioms({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}, 3, "一心一意啊"), "row 3: the idiom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BootWith(c);
+        if (HasFatalFailure()) return;
+        engine::log::Capture log;
+        ASSERT_TRUE(EnterPlay(c.mode));
+        if (c.mode == PatternNumber::Riddle) {
+            ASSERT_TRUE(UntilQuestion(1));
+            auto* tool = engine::Find("Canvas")->GetComponent<wordmodes::GuessTool>();
+            for (const wordmodes::GuessRow* row : tool->LevelMessages) EXPECT_NE(row->Id, 13);
+        } else {
+            ASSERT_TRUE(UntilBoard());
+            for (const std::string& idiom : wordmodes::IdionTool::strAnswer)
+                EXPECT_EQ(idiom, "一心一意");
+        }
+        EXPECT_TRUE(game->IsSceneLoaded(shell::kPlayScene));
+        int lines = 0;
+        for (const engine::log::Entry& e : log.entries()) {
+            if (e.text.find("rows left out") == std::string::npos) continue;
+            ++lines;
+            EXPECT_EQ(e.level, engine::log::Level::Warning);
+            EXPECT_NE(e.text.find(c.why), std::string::npos) << e.text;
+        }
+        EXPECT_EQ(lines, 1);
+        EXPECT_FALSE(log.Contains("cannot be played"));
     }
 }

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,16 +185,26 @@ TEST_F(SignPlayTest, ADamagedStoredDayOrStreakStartsAFreshStreak) {
     EXPECT_EQ(UserData::Instance().signDay, 1) << "a streak below zero starts again";
 }
 
-TEST_F(SignPlayTest, TheStreakSurvivesAnOrderlyQuit) {
+TEST_F(SignPlayTest, TheDayStreakAndKeysOfASignInSurviveAKilledApp) {
     SignOn({2024, 6, 10});
     SignOn({2024, 6, 11});
-    eng().Quit();  // the streak keys are written without a save of their own
-    Restart();
+    Frames(1);
+    Restart();  // killed: nothing is saved on the way out
     core::AudioManager::Create();
     UserData::Instance().LoadData();
+    EXPECT_EQ(UserData::Instance().timeSign, "2024,6,11");
+    EXPECT_EQ(UserData::Instance().signDay, 2);
+    EXPECT_EQ(UserData::Instance().keyNumber, 12);
     popup = nullptr;
     SignOn({2024, 6, 12});
     EXPECT_EQ(UserData::Instance().signDay, 3);
+}
+
+TEST_F(SignPlayTest, ARewardAtTheLargestKeyCountKeepsIt) {
+    UserData::Instance().keyNumber = std::numeric_limits<int>::max();
+    SignOn({2024, 6, 10});
+    EXPECT_EQ(UserData::Instance().keyNumber, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredInt(UserPrefKey::KeyNumber), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ TEST_F(Challenge, TheResultKeepsAFasterRecordAndTakesATieOrABetterRun) {
         EXPECT_EQ(game->TextOf("ResultPanel/Card/zuijiaTime"), c.bestText);
         EXPECT_EQ(game->StoredInt(kBestTime, -1), c.keptTime);
         EXPECT_EQ(game->StoredInt(kBestWrong, -1), c.keptWrong);
+        engine::Prefs disk;  // what a killed app leaves
+        disk.Open(game->prefsFile().string());
+        EXPECT_EQ(disk.GetInt(kBestTime, -1), c.keptTime);
+        EXPECT_EQ(disk.GetInt(kBestWrong, -1), c.keptWrong);
         ASSERT_EQ(game->HostCalls("showInteractionAD").size(), 2u);  // the pass, then the result
         EXPECT_EQ(game->HostCalls("showInteractionAD").back().args,
                   (std::vector<std::string>{"2", "插屏_结算"}));

@@ -78,23 +78,21 @@ TEST_F(PlayFlow, PassingTheHighestUnlockedStageUnlocksTheNextOnlyOnce) {
     }
 }
 
-TEST(PassUnlock, MaxLevelStaysWithinTheTableAndNeverFallsBelowOne) {
+TEST(PassUnlock, APassRaisesMaxLevelByOneAtMostAndNeverLowersIt) {
     struct Case {
-        int maxLevel, rowId, rowCount, expected;
+        int maxLevel, rowId, expected;
     };
     const Case cases[] = {
-        {5, 5, 147, 6},                              // the highest unlocked stage passed
-        {5, 4, 147, 5},                              // an earlier one
-        {146, 146, 147, 147}, {147, 147, 147, 147},  // never past the last stage
-        {120, 100, 100, 100},                        // a short table lowers maxLevel to its rows
-        {5, 5, 0, 6},                                // no table: no bound
-        {0, 0, 0, 1},                                // nothing known: at least stage 1 stays open
-        {3, 0, 147, 3},                              // no row for the stage: nothing unlocks
-        {1, 1, 1, 1},
+        {5, 5, 6},                         // the highest unlocked stage passed
+        {5, 4, 5},                         // an earlier one
+        {146, 146, 147}, {147, 147, 147},  // never past the last stage
+        {120, 100, 120},                   // a short or damaged level table lowers nothing
+        {0, 0, 1},                         // nothing known: at least stage 1 stays open
+        {3, 0, 3},                         // no row for the stage: nothing unlocks
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::UnlockedAfterPass(c.maxLevel, c.rowId, c.rowCount), c.expected)
-            << c.maxLevel << " " << c.rowId << " " << c.rowCount;
+        EXPECT_EQ(shell::UnlockedAfterPass(c.maxLevel, c.rowId), c.expected)
+            << c.maxLevel << " " << c.rowId;
 }
 
 TEST_F(PlayFlow, NextMovesToTheFollowingStageAndRunsTimeAgain) {
