@@ -28,24 +28,28 @@ GamePanel* GamePanel::Build(engine::Object* parent) {
     engine::Object* root = kit::AddGroup(parent, "GamePanel");
     auto* panel = root->AddComponent<GamePanel>();
 
+    // The bar holds everything the display shows, so nothing of it lies over a stage: the
+    // title (with the clock beside it in the timed modes) above, the progress line and the keys
+    // below, between the pause and hint buttons.
     constexpr float kBarHeight = 150;
+    constexpr float kTopRow = 28, kBottomRow = -38;
     const float barY = kit::kScreenHeight / 2 - kBarHeight / 2;
     engine::Object* bar =
         kit::AddBlock(root, "TopBar", kit::color::kBar, {0, barY}, {kit::kScreenWidth, kBarHeight})
             ->gameObject();
     panel->PauseMenuButton =
         kit::AddButton(bar, "PauseMenuButton", "暂停", {-275, 0}, kit::kSmallButtonSize);
-    panel->levelNumberTextTop = kit::AddText(bar, "LevelNumberTextTop", "", {0, 22},
-                                             kit::kHeadingSize, kit::color::kLight, {360, 60});
-    panel->levelNumberTextBottom = kit::AddText(bar, "LevelNumberTextBottom", "", {0, -36},
-                                                kit::kSmallSize, kit::color::kLight, {360, 44});
-    panel->keyNumberText = kit::AddText(bar, "KeyNumberText", "", {150, 0}, kit::kBodySize,
-                                        kit::color::kLight, {130, 60});
-    kit::AddImage(bar, "KeyIcon", "Shell/key", {95, 0}, {44, 44})->raycastTarget = false;
+    panel->levelNumberTextTop = kit::AddText(bar, "LevelNumberTextTop", "", {0, kTopRow},
+                                             kit::kHeadingSize, kit::color::kLight, {260, 60});
+    panel->levelNumberTextBottom = kit::AddText(bar, "LevelNumberTextBottom", "", {-70, kBottomRow},
+                                                kit::kSmallSize, kit::color::kLight, {200, 44});
+    kit::AddDecoration(bar, "KeyIcon", "Shell/key", {66, kBottomRow}, {40, 40});
+    panel->keyNumberText = kit::AddText(bar, "KeyNumberText", "", {124, kBottomRow},
+                                        kit::kSmallSize, kit::color::kLight, {72, 44});
     panel->PauseHintButton =
         kit::AddButton(bar, "PauseHintButton", "提示", {275, 0}, kit::kSmallButtonSize);
 
-    TimeDa* clock = TimeDa::Build(root, {0, barY - kBarHeight / 2 - 45});
+    TimeDa* clock = TimeDa::Build(bar, {130, kTopRow});
     panel->timeDa = clock->gameObject();
     return panel;
 }
@@ -60,7 +64,12 @@ void GamePanel::Awake() {
     if (!mode.playsInPlayScene()) return;
     if (mode.stage) engine::log::Info("GamePlay: stage {}", mode.stage());
     AddScene(ModeScene(mode, path));
-    if (mode.clock && timeDa) timeDa->SetActive(true);
+    if (mode.clock && timeDa) {
+        timeDa->SetActive(true);
+        // The title makes room for the clock beside it.
+        if (levelNumberTextTop)
+            levelNumberTextTop->gameObject()->transform().SetAnchoredPosition({-70, 28});
+    }
     core::SDK::ShowBannerAD("BOTTOM");
 }
 

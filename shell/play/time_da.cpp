@@ -10,12 +10,11 @@
 namespace shell {
 
 TimeDa* TimeDa::Build(engine::Object* parent, engine::Vec2 pos) {
-    engine::Object* root = kit::AddGroup(parent, "TimeDa", pos, {260, 70});
-    kit::AddBlock(root, "Ground", kit::color::kBar, {}, {260, 70}, false);
+    engine::Object* root = kit::AddGroup(parent, "TimeDa", pos, {140, 56});
     auto* clock = root->AddComponent<TimeDa>();
     clock->timeDate = root;
-    clock->TimerNum =
-        kit::AddText(root, "TimerNum", "0秒", {}, kit::kBodySize, kit::color::kLight, {260, 70});
+    clock->TimerNum = kit::AddText(root, "TimerNum", "0秒", {}, kit::kSmallSize,
+                                   kit::color::kLight, {140, 56});
     return clock;
 }
 
