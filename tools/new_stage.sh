@@ -79,7 +79,7 @@ cat >"$sprites" <<EOT
 EOT
 
 cat >"$test" <<EOT
-#include "shell/challenge_main.h"
+#include "shell/modes/challenge_main.h"
 #include "stage_play.h"
 
 using shell::ChallengeMain;

@@ -55,14 +55,18 @@ void Stage12::Update() {
         }
     }
     if (Lock1 && obj) {
-        obj->transform().Translate(Normalised(drag.vect2) * kFlightStep);
+        obj->transform().Translate(
+            Normalised(drag.vect2) *
+            (kFlightSpeed * static_cast<float>(engine::GetTime().deltaTime)));
         if (Lock2) {
             Lock2 = false;
             Invoke("End", kFlightSeconds);
         }
     }
     if (Lock3 && obj && obj2) {
-        obj2->transform().Translate(Normalised(obj->transform().position()) * kFlightStep);
+        obj2->transform().Translate(
+            Normalised(obj->transform().position()) *
+            (kFlightSpeed * static_cast<float>(engine::GetTime().deltaTime)));
         if (Lock4) {
             Lock4 = false;
             Invoke("End1", kFlightSeconds);

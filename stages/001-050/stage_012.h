@@ -26,7 +26,7 @@ public:
 class Stage12 : public Stage<Stage12> {
 public:
     static constexpr float kFlick = 0.6f;       // world units within one frame
-    static constexpr float kFlightStep = 5;     // world units a frame
+    static constexpr float kFlightSpeed = 5;    // world units a second, so the flight is seen
     static constexpr float kFlightSeconds = 2;  // each flight, before the next step
 
     engine::Ref<engine::Object> obj;     // "q", dragged and flicked

@@ -4,8 +4,7 @@
 
 namespace stages {
 
-// Stage 18's slots, kept for the whole process: a visit left with slots taken leaves them
-// marked taken for the next visit.
+// Stage 18's slots, kept for the whole process; each visit frees them when it starts.
 struct MoudelStage18 {
     static inline bool set1 = true;  // slot 1 is free
     static inline bool set2 = true;
@@ -34,14 +33,14 @@ public:
                                                  .count = WrongCount::AtOnce,
                                                  .then = AfterWrong::Restart};
 
+    // Every visit starts with the four slots empty, whatever a visit left midway marked.
+    void Start() override { MoudelStage18::FreeAll(); }
     void Update() override;
     void AfterPass() { MoudelStage18::FreeAll(); }
 
     // A wrong word was judged and the reload is on its way: the word is not judged again and
     // tiles stay where they are.
     bool reloading() const { return reloading_; }
-    // The character of the tile in a slot: the text of the first child of the slot's first
-    // child; "" for a slot without a tile.
 
 private:
     bool reloading_ = false;

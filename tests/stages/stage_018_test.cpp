@@ -44,6 +44,16 @@ TEST_F(Stage18Play, KillingTheChickenToWarnTheMonkeyPasses) {
                 MoudelStage18::set4);
 }
 
+// A visit left midway with two slots taken: the restarted stage starts with every slot free.
+TEST_F(Stage18Play, ARestartFromThePauseDialogStartsWithEmptySlots) {
+    Enter(18);
+    ASSERT_TRUE(TapAll({"tile_杀", "tile_鸡"}));
+    RestartFromPause();
+    EXPECT_TRUE(SlotsFree());
+    ASSERT_TRUE(game->driver().Tap("tile_儆"));
+    EXPECT_EQ(Parent("tile_儆"), "slot1");
+}
+
 TEST_F(Stage18Play, AWrongWordCountsAtOnceAndReloadsTheStageOnce) {
     struct Case {
         const char* what;

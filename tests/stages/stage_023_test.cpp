@@ -7,14 +7,6 @@ namespace {
 
 class Stage23Play : public Stage21To25Play {
 protected:
-    // Leaves the stage midway the way a player can: pause, then restart the stage.
-    void RestartFromPause() {
-        ASSERT_TRUE(game->driver().Tap("PauseMenuButton"));
-        game->Seconds(0.3);  // the dialog pops in
-        ASSERT_TRUE(game->driver().Tap("resumebtn"));
-        game->Frames(3);
-    }
-
     stages::Stage23* PersonStage() {
         engine::Object* person = game->Find("person");
         return person ? person->GetComponent<stages::Stage23>() : nullptr;

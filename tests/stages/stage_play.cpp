@@ -31,3 +31,10 @@ bool StagePlay::UntilPassDialog(double maxSeconds) {
 engine::Vec2 ScreenOf(engine::Vec3 world) {
     return driver::WorldToShot(world);
 }
+
+void StagePlay::RestartFromPause() {
+    ASSERT_TRUE(game->driver().Tap("PauseMenuButton"));
+    game->Seconds(0.3);  // the dialog pops in
+    ASSERT_TRUE(game->driver().Tap("resumebtn"));
+    game->Frames(3);
+}

@@ -21,6 +21,9 @@ protected:
     // Steps until the pass dialog opens; false when `maxSeconds` pass first.
     bool UntilPassDialog(double maxSeconds = 4);
 
+    // Leaves the stage midway the way a player can: pause, then restart the stage.
+    void RestartFromPause();
+
     // The stage's main component on its root "bg".
     template <class T>
     T* Root() {
