@@ -12,11 +12,35 @@ namespace stages {
 
 namespace {
 
+struct MarkPicture {
+    const char* sprite;
+    engine::Color color;
+    const char* label;
+};
+
+constexpr MarkPicture kTickPicture{"Stage/tick", {0.30f, 0.75f, 0.35f}, "对"};
+constexpr MarkPicture kCrossPicture{"Stage/cross", {0.90f, 0.30f, 0.28f}, "错"};
+constexpr float kCanvasPixelsPerUnit = 100;
+
+void Describe(const MarkPicture& picture) {
+    kit::Placeholder(picture.sprite, picture.color, picture.label, {160, 160}, "circle");
+}
+
 engine::Object* AddMark(engine::Object* parent, engine::Vec3 position, const std::string& name,
-                        const std::string& sprite, engine::Color color, const std::string& label) {
-    kit::Placeholder(sprite, color, label, {160, 160}, "circle");
+                        const MarkPicture& picture) {
+    Describe(picture);
     engine::Object* mark =
-        kit::AddSprite(parent, name, sprite, position, kit::kOrderMarks)->gameObject();
+        kit::AddSprite(parent, name, picture.sprite, position, kit::kOrderMarks)->gameObject();
+    mark->SetActive(false);
+    return mark;
+}
+
+// On a canvas; like a sprite mark, it catches no taps.
+engine::Object* AddImageMark(engine::Object* canvas, engine::Vec3 position,
+                             const std::string& name, const MarkPicture& picture) {
+    Describe(picture);
+    const engine::Vec2 at{position.x * kCanvasPixelsPerUnit, position.y * kCanvasPixelsPerUnit};
+    engine::Object* mark = kit::AddDecoration(canvas, name, picture.sprite, at)->gameObject();
     mark->SetActive(false);
     return mark;
 }
@@ -24,14 +48,15 @@ engine::Object* AddMark(engine::Object* parent, engine::Vec3 position, const std
 }  // namespace
 
 engine::Object* AddTick(engine::Object* parent, engine::Vec3 position, const std::string& name) {
-    return AddMark(parent, position, name, "Stage/tick", {0.30f, 0.75f, 0.35f}, "对");
+    return AddMark(parent, position, name, kTickPicture);
 }
 
 engine::Object* AddCross(engine::Object* parent, engine::Vec3 position, const std::string& name) {
-    return AddMark(parent, position, name, "Stage/cross", {0.90f, 0.30f, 0.28f}, "错");
+    return AddMark(parent, position, name, kCrossPicture);
 }
 
-StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosition) {
+StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosition,
+                           MarkForm marks) {
     StageFrame frame;
     frame.camera = kit::AddCamera("StageCamera");
     if (background.empty()) {
@@ -39,8 +64,14 @@ StageFrame BuildStageFrame(const std::string& background, engine::Vec3 markPosit
     } else {
         frame.root = kit::AddSprite(nullptr, "bg", background, {0, 0, 0})->gameObject();
     }
-    frame.tick = AddTick(frame.root, markPosition);
-    frame.cross = AddCross(frame.root, markPosition);
+    if (marks == MarkForm::Image) {
+        engine::Object* canvas = kit::AddCanvas("StageMarks", kit::kOrderMarks);
+        frame.tick = AddImageMark(canvas, markPosition, "yes", kTickPicture);
+        frame.cross = AddImageMark(canvas, markPosition, "rong", kCrossPicture);
+    } else {
+        frame.tick = AddTick(frame.root, markPosition);
+        frame.cross = AddCross(frame.root, markPosition);
+    }
     return frame;
 }
 

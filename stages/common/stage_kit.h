@@ -50,10 +50,16 @@ private:
     }
 };
 
+// What the tick and the cross are made of: world sprites, or UI pictures (each carrying an
+// Image) on a canvas of their own over the stage's canvases, for the stages whose mark fields
+// hold the mark's Image.
+enum class MarkForm { Sprite, Image };
+
 // The stage camera, the root object "bg" showing `background` (none when empty) and the tick
-// and the cross, hidden, under the root at `markPosition`.
+// and the cross, hidden, at `markPosition` (under the root, or on the marks' canvas).
 StageFrame BuildStageFrame(const std::string& background = "",
-                           engine::Vec3 markPosition = {0, 1.5f, 0});
+                           engine::Vec3 markPosition = {0, 1.5f, 0},
+                           MarkForm marks = MarkForm::Sprite);
 
 // A verdict mark on its own: hidden, drawn over the stage's pictures.
 engine::Object* AddTick(engine::Object* parent, engine::Vec3 position,

@@ -60,6 +60,26 @@ std::unique_ptr<harness::Game> Enter(PatternNumber mode) {
     return game;
 }
 
+// A stage whose mark fields hold the marks' Image: its frame makes them UI pictures. Its answer
+// button lies under the marks.
+class ImageMarked : public stages::Stage<ImageMarked> {
+public:
+    engine::Ref<engine::Image> image1, image2;
+    static constexpr stages::Verdicts<ImageMarked, engine::Image> kVerdicts{
+        .tick = &ImageMarked::image1, .cross = &ImageMarked::image2};
+    static inline int passed = 0, resets = 0, builds = 0;
+
+    void Right() { PassVerdict(); }
+
+    static void Build(engine::Scene&) {
+        stages::StageFrame frame =
+            stages::BuildStageFrame("", {0, 1.5f, 0}, stages::MarkForm::Image);
+        auto* stage = frame.Add<ImageMarked>();
+        engine::Object* ui = kit::AddCanvas("TestCanvas", kit::kOrderStageUI);
+        kit::AddButton(ui, "Right", "对", {0, 150})->onClick.AddListener(stage, &ImageMarked::Right);
+    }
+};
+
 using Delayed = DeclaredStage<stages::WrongCount::Delayed, stages::AfterWrong::Reset>;
 using AtOnce = DeclaredStage<stages::WrongCount::AtOnce, stages::AfterWrong::Reset>;
 using Never = DeclaredStage<stages::WrongCount::Never, stages::AfterWrong::Reset>;
@@ -112,4 +132,23 @@ TEST(DeclaredVerdicts, ARestartAfterAWrongTryReloadsTheStage) {
     EXPECT_EQ(Restart::resets, 1);
     EXPECT_EQ(Restart::builds, 1);
     EXPECT_FALSE(game->IsActive("rong"));
+}
+
+TEST(DeclaredVerdicts, ImageMarksAreUiPicturesThatPopAndLetTapsThrough) {
+    auto game = Enter<ImageMarked>(PatternNumber::Puzzle);
+    auto* stage = game->Find("bg")->GetComponent<ImageMarked>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->image1 && stage->image2);
+    EXPECT_EQ(stage->image1->gameObject()->name(), "yes");
+    EXPECT_EQ(stage->image2->gameObject()->name(), "rong");
+    EXPECT_FALSE(stage->image1->gameObject()->activeSelf());
+    ASSERT_TRUE(game->driver().Tap("Right"));
+    EXPECT_TRUE(game->IsActive("yes"));
+    game->Seconds(0.3);
+    const engine::Vec3 settled = game->WorldPosition("yes");
+    EXPECT_NEAR(settled.x, 0, 1e-4);
+    EXPECT_NEAR(settled.y, 1.5, 1e-4);
+    // The shown tick lies over the button; the tap still reaches it.
+    ASSERT_TRUE(game->driver().Tap("Right"));
+    EXPECT_EQ(game->SoundsStarted("pass"), 2);
 }
