@@ -42,4 +42,5 @@
 #include "stages/common/stage_kit.h"
 #include "stages/common/stage_registry.h"
 #include "stages/common/touch_gestures.h"
+#include "stages/common/typed_answer.h"
 #include "stages/common/verdicts.h"
