@@ -42,6 +42,7 @@
 #include "stages/common/stage_kit.h"
 #include "stages/common/stage_registry.h"
 #include "stages/common/touch_gestures.h"
+#include "stages/common/typed_answer.h"
 #include "stages/common/verdicts.h"
 
 namespace stages {
