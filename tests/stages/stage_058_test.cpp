@@ -8,10 +8,13 @@ using Stage58Play = Stage56To60Play;
 
 }  // namespace
 
+// No latch: a second tap during the delay pops the tick again.
 TEST_F(Stage58Play, CryingForHelpPasses) {
     Enter(58);
     ASSERT_TRUE(game->driver().Tap("text:救命"));
     EXPECT_TRUE(game->IsActive("image1"));
+    ASSERT_TRUE(game->driver().Tap("text:救命"));
+    EXPECT_EQ(game->SoundsStarted("pass"), 2);
     EXPECT_TRUE(UntilPassDialog(1.2));
     EXPECT_EQ(game->SoundsStarted("fail"), 0);
 }
