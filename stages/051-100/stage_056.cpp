@@ -39,9 +39,10 @@ void Stage56::StringReset() {
     const size_t characters = engine::utf8::IsValid(strs) ? engine::utf8::Length(strs) : 0;
     if (texts1.size() < characters && !shortGridLogged_) {
         shortGridLogged_ = true;
-        engine::log::Warn("Stage56: the grid \"dfg\" has {} cells for {} characters; the rest "
-                          "are not shown",
-                          texts1.size(), characters);
+        engine::log::Warn(
+            "Stage56: the grid \"dfg\" has {} cells for {} characters; the rest "
+            "are not shown",
+            texts1.size(), characters);
     }
     Board().Reset();
 }
@@ -73,8 +74,9 @@ constexpr std::array<Picture, 3> kPictures{{
 
 void AddPictures(engine::Object* ui, Stage56* stage) {
     for (const Picture& p : kPictures) {
-        auto* picture =
-            kit::AddImage(ui, p.name, p.sprite, p.pos)->gameObject()->AddComponent<engine::Button>();
+        auto* picture = kit::AddImage(ui, p.name, p.sprite, p.pos)
+                            ->gameObject()
+                            ->AddComponent<engine::Button>();
         picture->onClick.AddListener(stage, &Stage56::EnterTu, std::string(p.character));
     }
 }

@@ -59,8 +59,8 @@ constexpr float kItemY = -360;
 // A movable item: a button whose first child is its label, with a trigger collider.
 engine::Button* AddItem(engine::Object* ui, const Item& item) {
     const engine::Vec2 size = kit::SpriteSize(item.sprite);
-    engine::Button* button = kit::AddButton(ui, item.name, item.label, {item.x, kItemY}, size,
-                                            item.sprite);
+    engine::Button* button =
+        kit::AddButton(ui, item.name, item.label, {item.x, kItemY}, size, item.sprite);
     kit::LabelOf(button)->fontSize = kit::kBodySize;
     kit::AddBoxCollider(button->gameObject(), /*isTrigger=*/true);
     return button;
@@ -72,8 +72,8 @@ void BuildStage57(engine::Scene&) {
     kit::AddText(ui, "Question", "大爷看不清报纸，帮帮他！", {0, 430}, kit::kHeadingSize);
     kit::AddText(ui, "Tip", "把下面的东西拖给大爷", {0, 360}, kit::kSmallSize);
 
-    engine::Object* daye = kit::AddDecoration(ui, kTarget, "Stage57/daye", {-70, 150})
-                               ->gameObject();
+    engine::Object* daye =
+        kit::AddDecoration(ui, kTarget, "Stage57/daye", {-70, 150})->gameObject();
     kit::AddBoxCollider(daye);
     kit::AddDecoration(ui, "baozhi", "Stage57/baozhi", {170, 90});
 

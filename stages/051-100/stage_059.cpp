@@ -54,12 +54,11 @@ void BuildStage59(engine::Scene&) {
 
     auto* stage = frame.Add<Stage59>();
     for (const Option& option : kOptions) {
-        engine::Object* picture = kit::AddImage(ui, option.name, option.sprite, option.pos)
-                                      ->gameObject();
+        engine::Object* picture =
+            kit::AddImage(ui, option.name, option.sprite, option.pos)->gameObject();
         engine::Image* ring = kit::AddDecoration(picture, option.ring, "Stage59/quan");
         ring->gameObject()->SetActive(false);
-        picture->AddComponent<engine::Button>()->onClick.AddListener(stage, &Stage59::Enterr,
-                                                                     ring);
+        picture->AddComponent<engine::Button>()->onClick.AddListener(stage, &Stage59::Enterr, ring);
     }
 
     engine::Object* marks = kit::AddCanvas("Stage59Marks", kit::kOrderMarks);

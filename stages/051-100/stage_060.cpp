@@ -40,7 +40,8 @@ void BuildStage60(engine::Scene&) {
     engine::Object* corn = kit::AddDecoration(scenery, "yumi", "Stage60/yumi", kCorn)->gameObject();
     kit::AddBoxCollider(corn);
 
-    engine::Object* chick = kit::AddImage(scenery, "xiaoji", "Stage60/xiaoji", kChick)->gameObject();
+    engine::Object* chick =
+        kit::AddImage(scenery, "xiaoji", "Stage60/xiaoji", kChick)->gameObject();
     kit::AddBoxCollider(chick, /*isTrigger=*/true);
     auto* button = chick->AddComponent<engine::Button>();
     auto* stage = frame.Add<Stage60>(chick);

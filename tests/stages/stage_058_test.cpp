@@ -1,5 +1,5 @@
-#include "engine/ui/text.h"
 #include "stages/051-100/stage_058.h"
+#include "engine/ui/text.h"
 #include "stages_056_060_fixture.h"
 
 namespace {

@@ -1,12 +1,14 @@
-#include "engine/object.h"
 #include "stages/051-100/stage_060.h"
+#include "engine/object.h"
 #include "stages_056_060_fixture.h"
 
 namespace {
 
 class Stage60Play : public Stage56To60Play {
 protected:
-    float LocalX(std::string_view query) { return game->Find(query)->transform().localPosition().x; }
+    float LocalX(std::string_view query) {
+        return game->Find(query)->transform().localPosition().x;
+    }
 };
 
 }  // namespace
