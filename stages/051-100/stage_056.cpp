@@ -40,8 +40,7 @@ void Stage56::StringReset() {
     if (texts1.size() < characters && !shortGridLogged_) {
         shortGridLogged_ = true;
         engine::log::Warn(
-            "Stage56: the grid \"dfg\" has {} cells for {} characters; the rest "
-            "are not shown",
+            "Stage56: the grid \"dfg\" has {} cells for {} characters; the rest are not shown",
             texts1.size(), characters);
     }
     Board().Reset();
