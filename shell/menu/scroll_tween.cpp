@@ -1,5 +1,6 @@
 #include "shell/menu/scroll_tween.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -58,11 +59,16 @@ void ScrollTween::LoadScrollBarValue() {
     engine::Scrollbar* b = bar.get();
     if (!b || b->value() == 0) return;
     const core::UserData& user = core::UserData::Instance();
-    if (user.maxLevel >= 13)
-        b->SetValue(1 -
-                    static_cast<float>(user.levelIndex) / static_cast<float>(core::kStageCount));
+    // The list opens on the page that holds the current stage, so its tile shows whole (a
+    // position in proportion to the stage number would cut its row at the top).
+    if (user.maxLevel >= 13) b->SetValue(number[PageOfStage(user.levelIndex)]);
     valueChangeCopy();
     IsLoadedBarValue = true;
+}
+
+int ScrollTween::PageOfStage(int stage) {
+    const int perPage = (core::kStageCount + kPoints - 1) / kPoints;
+    return std::clamp((stage - 1) / perPage, 0, kPoints - 1);
 }
 
 void ScrollTween::TouchMoveStart() {

@@ -51,6 +51,8 @@ public:
     // The snap point the glide heads for from `value`: the first at most `value` going down
     // from 1 when the finger moved up, else the first at least `value` going up from 0.
     float SnapTarget(float value, bool fingerMovedUp) const;
+    // The page (snap point index) that holds stage `stage`.
+    static int PageOfStage(int stage);
 
 private:
     void LoadScrollBarValue();

@@ -29,15 +29,16 @@ void BackToPlay() {
 }  // namespace
 
 PassPanel* PassPanel::Build(engine::Object* parent) {
-    auto [panel, root, box] = AddDialogFrame<PassPanel>(parent, "PassPanel", {600, 760});
-    kit::AddText(box, "Title", "恭喜过关", {0, 280}, kit::kTitleSize);
-    panel->StyleText = kit::AddText(box, "StyleText", "", {0, 150}, kit::kHeadingSize,
+    // The buttons keep clear of the dialog's rim: the lowest ends 60 pixels above it.
+    auto [panel, root, box] = AddDialogFrame<PassPanel>(parent, "PassPanel", {600, 820});
+    kit::AddText(box, "Title", "恭喜过关", {0, 310}, kit::kTitleSize);
+    panel->StyleText = kit::AddText(box, "StyleText", "", {0, 180}, kit::kHeadingSize,
                                     kit::color::kInk, {520, 140});
-    panel->LevelNumber = kit::AddText(box, "LevelNumber", "", {0, 60}, kit::kBodySize);
-    panel->Nextbtn = kit::AddButton(box, "Nextbtn", "下一关", {0, -60});
-    panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -190});
-    engine::Button* good = kit::AddButton(box, "Goodbtn", "好评", {0, -310},
-                                          kit::kSmallButtonSize + engine::Vec2{40, 0});
+    panel->LevelNumber = kit::AddText(box, "LevelNumber", "", {0, 90}, kit::kBodySize);
+    panel->Nextbtn = kit::AddButton(box, "Nextbtn", "下一关", {0, -30});
+    panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -150});
+    engine::Button* good = kit::AddButton(box, "Goodbtn", "好评", {0, -260},
+                                          kit::kSmallButtonSize + engine::Vec2{40, -10});
     good->onClick.AddListener(panel, &PassPanel::OnClickGoodbtn);
     return panel;
 }

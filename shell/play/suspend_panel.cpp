@@ -29,27 +29,25 @@ void RunTime() {
 }  // namespace
 
 SuspendPanel* SuspendPanel::Build(engine::Object* parent) {
-    auto [panel, root, box] = AddDialogFrame<SuspendPanel>(parent, "SuspendPanel", {600, 940});
-    panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 365}, kit::kBodySize,
+    auto [panel, root, box] = AddDialogFrame<SuspendPanel>(parent, "SuspendPanel", {600, 800});
+    panel->StyleText = kit::AddText(box, "StyleText", "当前游戏模式", {0, 300}, kit::kBodySize,
                                     kit::color::kInk, {540, 100});
-    panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 285}, kit::kHeadingSize,
+    panel->LevelNumberText = kit::AddText(box, "LevelNumberText", "", {0, 220}, kit::kHeadingSize,
                                           kit::color::kInk, {400, 56});
-    ToggleRow music = AddToggleRow(box, "musictoggle", "音乐", 195);
-    panel->musictoggle = music.toggle;
-    panel->musicCheckOpen = music.mutedMark;
-    ToggleRow sound = AddToggleRow(box, "soundtoggle", "音效", 110);
-    panel->soundtoggle = sound.toggle;
-    panel->soundCheckOpen = sound.mutedMark;
-    panel->continueGamebtn = kit::AddButton(box, "continueGamebtn", "继续游戏", {0, -10});
-    panel->resumebtn = kit::AddButton(box, "resumebtn", "重新开始", {0, -130});
-    panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -250});
-    panel->SetOpenbtn = kit::AddButton(box, "SetOpenbtn", "设置", {0, -365}, {200, 90});
+    panel->continueGamebtn = kit::AddButton(box, "continueGamebtn", "继续游戏", {0, 90});
+    panel->resumebtn = kit::AddButton(box, "resumebtn", "重新开始", {0, -30});
+    panel->ReturnMenubtn = kit::AddButton(box, "ReturnMenubtn", "返回菜单", {0, -150});
+    panel->SetOpenbtn = kit::AddButton(box, "SetOpenbtn", "设置", {0, -270}, {200, 90});
 
+    // The settings pop-up holds what a player looks for under that name: music and sounds.
     engine::Object* settings = AddPopup(root, "setPanel", {560, 600});
     kit::AddText(settings, "Title", "设置", {0, 220}, kit::kTitleSize, kit::color::kInk, {400, 90});
-    kit::AddText(settings, "Body",
-                 "点一点、拖一拖、摇一摇、\n歪一歪手机，\n找出每一关的窍门。\n卡住时用钥匙换提示。",
-                 {0, 30}, kit::kBodySize, kit::color::kInk, {500, 240});
+    ToggleRow music = AddToggleRow(settings, "musictoggle", "音乐", 80);
+    panel->musictoggle = music.toggle;
+    panel->musicCheckOpen = music.mutedMark;
+    ToggleRow sound = AddToggleRow(settings, "soundtoggle", "音效", -20);
+    panel->soundtoggle = sound.toggle;
+    panel->soundCheckOpen = sound.mutedMark;
     panel->SetClosebtn = kit::AddButton(settings, "SetClosebtn", "关闭", {0, -200}, {260, 100});
     panel->setPanel = settings->parent();
     return panel;

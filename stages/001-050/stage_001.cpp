@@ -27,7 +27,7 @@ void Stage1::Update() {
 namespace {
 
 void BuildStage1(engine::Scene&) {
-    StageFrame frame = BuildStageFrame("", {0, 0.6f, 0});
+    StageFrame frame = BuildStageFrame("", {0, -1.5f, 0});  // below the date line
     engine::Object* ui = kit::AddCanvas("Stage1Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "手机上显示的是哪一天？", {0, 400}, kit::kHeadingSize);
 

@@ -1,4 +1,5 @@
 #include "shell/menu/scroll_tween.h"
+#include "app/driver/object_query.h"
 #include "core/user_pref_key.h"
 #include "menu_fixture.h"
 #include "shell/menu/canvas_ui.h"
@@ -114,11 +115,28 @@ TEST_F(ScrollTweenTest, MovingTheMirrorStopsAGlideAndDetachesTheMirrorUntilTheNe
     EXPECT_NEAR(mirror(), 1 - bar(), 1e-4) << "a new drag attaches it again";
 }
 
+// The current stage's tile shows whole inside the list's viewport when the list opens.
+TEST_F(ScrollTweenTest, TheCurrentStagesTileIsFullyVisibleWhenTheListOpens) {
+    for (int stage : {6, 15, 16, 74, 100, 147}) {
+        SCOPED_TRACE(stage);
+        OpenList(147, stage);
+        engine::Object* tile = engine::Find("LevelItem" + std::to_string(stage));
+        engine::Object* viewport = engine::Find("Viewport");
+        ASSERT_TRUE(tile && viewport);
+        const auto t = driver::ScreenRect(*tile);
+        const auto v = driver::ScreenRect(*viewport);
+        ASSERT_TRUE(t && v);
+        EXPECT_GE(t->y, v->y);
+        EXPECT_LE(t->y + t->height, v->y + v->height);
+    }
+}
+
 TEST_F(ScrollTweenTest, TheListOpensAtTheCurrentStageOnceThirteenAreUnlocked) {
     struct Case {
         int maxLevel, levelIndex;
         float bar;
-    } cases[] = {{20, 147, 0.0f}, {147, 74, 1 - 74 / 147.0f}, {12, 147, 1.0f}};
+    } cases[] = {{20, 147, 0.0f}, {147, 74, 0.555f}, {147, 15, 1.0f}, {147, 16, 0.890f},
+                 {12, 147, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxLevel);
         OpenList(c.maxLevel, c.levelIndex);

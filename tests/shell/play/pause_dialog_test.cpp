@@ -151,6 +151,10 @@ TEST_F(PauseDialog, SwitchesShowTheStoredKeysAndTurnMusicAndSoundsOnAndOff) {
     Open("PauseMenuButton");
     // Waking set the switches from the store without running their handlers.
     EXPECT_EQ(game->SoundsStarted("click"), 1);
+    // They sit in the settings pop-up.
+    EXPECT_FALSE(game->IsActive("musictoggle"));
+    ASSERT_TRUE(game->driver().Tap("SetOpenbtn"));
+    game->Frames(15);
     EXPECT_TRUE(game->IsActive("musictoggleMuted"));
     EXPECT_FALSE(game->Find("musictoggle")->GetComponent<engine::Toggle>()->isOn());
     EXPECT_FALSE(game->IsActive("soundtoggleMuted"));
