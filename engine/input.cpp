@@ -55,6 +55,13 @@ void Input::QueueKey(Key key) {
     queue_.push_back(std::move(q));
 }
 
+void Input::Wheel(float notches) {
+    Queued q;
+    q.kind = Queued::Kind::Wheel;
+    q.wheel = notches;
+    queue_.push_back(std::move(q));
+}
+
 void Input::KeyBack() {
     QueueKey(Key::Back);
 }
@@ -99,6 +106,7 @@ void Input::BeginFrame() {
     typed_.clear();
     for (bool& k : keys_) k = false;
     for (bool& k : taken_) k = false;
+    wheel_ = 0;
     // Fingers lifted last frame are gone; the mouse keeps its position.
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (!it->second.down && it->first != 0) {
@@ -127,6 +135,9 @@ void Input::BeginFrame() {
                 break;
             case Queued::Kind::Tilt:
                 Engine::Get().services().SetAcceleration(q.tilt);
+                break;
+            case Queued::Kind::Wheel:
+                wheel_ += q.wheel;
                 break;
         }
     }

@@ -91,15 +91,20 @@ public:
     void TypeText(std::string utf8);
     // Sets the accelerometer reading (units of gravity) when the next frame begins.
     void Tilt(Vec3 acceleration);
+    // A turn of the mouse wheel (desktop): positive away from the player, in notches.
+    void Wheel(float notches);
+    // The wheel's turn during this frame.
+    float wheelDelta() const { return wheel_; }
 
 private:
     struct Queued {
-        enum class Kind { Pointer, Key, Text, Tilt };
+        enum class Kind { Pointer, Key, Text, Tilt, Wheel };
         Kind kind = Kind::Pointer;
         PointerAction pointer;
         Key key = Key::Back;
         std::string text;
         Vec3 tilt;
+        float wheel = 0;
     };
     struct Finger {
         bool down = false;
@@ -127,6 +132,7 @@ private:
     std::string typed_;
     bool keys_[4] = {};
     bool taken_[4] = {};  // keys_ a listener has taken this frame
+    float wheel_ = 0;
 };
 
 }  // namespace engine

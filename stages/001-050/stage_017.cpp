@@ -134,10 +134,11 @@ void Stage17Com::Start() {
 
 void Stage17Com::MoveStart() {
     // A press with a second finger on the screen, or while a swap is being judged, is refused,
-    // and so is its release.
+    // and so is its release. A second finger on a tile already being dragged leaves that drag
+    // alone, so lifting the fingers still ends it.
     const bool oneFinger = engine::Engine::Get().input().touchCount() == 1;
     if (!oneFinger || !stage17Main || stage17Main->checking()) {
-        Lock2 = false;
+        if (!Lock1) Lock2 = false;
         return;
     }
     a = transform().position();

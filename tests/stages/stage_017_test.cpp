@@ -1,3 +1,6 @@
+#include "app/driver/screen_frame.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include <string>
 #include <vector>
 
@@ -261,4 +264,28 @@ TEST_F(Stage17Play, AFixedRowLeftInTheMiddleComesBackAsItWasLeft) {
     EXPECT_EQ(PictureOf(FixedTile(2)->GetChild(0)), "Stage17/z");
     EXPECT_FALSE(FixedTile(14)->activeSelf());
     EXPECT_TRUE(FixedTile(11)->activeSelf());
+}
+
+// The desktop's Ctrl + drag puts a second finger on the tile being dragged and lifts both in
+// the frame the button comes up: the tile stops following the pointer.
+TEST_F(StagePlay, BothFingersLiftedInOneFrameEndTheDrag) {
+    Enter(17);
+    game->Frames(10);
+    engine::Object* row = game->Find("pai");
+    ASSERT_NE(row, nullptr);
+    stages::Stage17Com* tile = row->GetComponent<stages::Stage17Main>()->Tiles()[0];
+    engine::Input& in = engine::Engine::Get().input();
+    const engine::Vec2 p = driver::ToEngine(game->driver().ScreenPoint(*tile->gameObject()));
+    in.PointerDown(0, p);
+    game->Frames(1);
+    ASSERT_TRUE(tile->Lock1);
+    in.PointerDown(1, p - engine::Vec2{10, 0});  // on the same tile
+    game->Frames(1);
+    in.PointerMove(0, p + engine::Vec2{60, 0});
+    in.PointerMove(1, p - engine::Vec2{60, 0});
+    game->Frames(1);
+    in.PointerUp(1, p - engine::Vec2{60, 0});
+    in.PointerUp(0, p + engine::Vec2{60, 0});
+    game->Frames(2);
+    EXPECT_FALSE(tile->Lock1);
 }
