@@ -129,10 +129,6 @@ engine::Vec2 InBg(engine::Vec2 canvas) {
     return canvas - kBgOrigin;
 }
 
-engine::Vec2 Xy(engine::Vec3 v) {
-    return {v.x, v.y};
-}
-
 void BuildStage61(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 1.8f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage61Canvas", kit::kOrderStageUI);
@@ -158,7 +154,7 @@ void BuildStage61(engine::Scene&) {
     for (const Piece& p : kPieces) {
         if (std::string_view(p.target) != "fangzi") continue;
         kit::AddDecoration(house, std::string(p.name) + "Kuang",
-                           std::string(p.sprite) + "Kuang", Xy(p.inTarget));
+                           std::string(p.sprite) + "Kuang", p.inTarget.xy());
     }
 
     auto* stage = frame.Add<Stage61>(budgetText->gameObject());
