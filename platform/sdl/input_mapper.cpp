@@ -41,6 +41,11 @@ AppCommand InputMapper::Handle(const SDL_Event& e, const ScreenMapping& mapping)
             // A drag that leaves the window keeps going; losing the focus lifts the fingers.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) MouseUp(lastMouse_);
             break;
+        case SDL_MOUSEWHEEL:
+            input_.Wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                ? -e.wheel.y
+                                                : e.wheel.y));
+            break;
         case SDL_TEXTINPUT:
             if (textEntry_) input_.TypeText(e.text.text);
             break;

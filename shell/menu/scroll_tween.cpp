@@ -42,6 +42,26 @@ void ScrollTween::Start() {
     vect2 = {0, 0, 0};
 }
 
+void ScrollTween::Update() {
+    const float wheel = engine::Engine::Get().input().wheelDelta();
+    engine::Scrollbar* b = bar.get();
+    if (wheel == 0 || !b || !Lock1) return;
+    b->SetValue(NextPage(b->value(), /*down=*/wheel < 0));
+    valueChangeCopy();
+}
+
+float ScrollTween::NextPage(float value, bool down) const {
+    constexpr float kSame = 1e-3f;
+    if (down) {
+        for (int i = 0; i < kPoints; ++i)
+            if (number[i] < value - kSame) return number[i];
+    } else {
+        for (int i = kPoints - 1; i >= 0; --i)
+            if (number[i] > value + kSame) return number[i];
+    }
+    return value;
+}
+
 void ScrollTween::OnPointerEnter(const engine::PointerEvent&) {
     SetBarInteractable(true);
 }

@@ -40,6 +40,8 @@ public:
     ScrollTween();
 
     void Start() override;
+    // The mouse wheel turns the list a page at a time (desktop).
+    void Update() override;
     void OnPointerEnter(const engine::PointerEvent& e) override;
     void OnPointerExit(const engine::PointerEvent& e) override;
 
@@ -51,6 +53,8 @@ public:
     // The snap point the glide heads for from `value`: the first at most `value` going down
     // from 1 when the finger moved up, else the first at least `value` going up from 0.
     float SnapTarget(float value, bool fingerMovedUp) const;
+    // The snap point one page on from `value`: down the list (towards its end) or up.
+    float NextPage(float value, bool down) const;
     // The page (snap point index) that holds stage `stage`.
     static int PageOfStage(int stage);
 

@@ -192,3 +192,15 @@ TEST_F(InputMapperTest, TypedTextReachesTheGameOnlyWhileAFieldListens) {
     EXPECT_EQ(accel(), engine::gestures::kUpright) << "Space typed into a field does not shake";
     mapper_->SetTextEntry(false);
 }
+
+TEST_F(InputMapperTest, TheMouseWheelReachesTheGameForOneFrame) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Send(e);
+    Frame();
+    EXPECT_EQ(in().wheelDelta(), -2);
+    Frame();
+    EXPECT_EQ(in().wheelDelta(), 0);
+}

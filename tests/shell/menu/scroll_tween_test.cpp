@@ -76,6 +76,24 @@ TEST_F(ScrollTweenTest, ADragGlidesToTheNextSnapPointWithTheMirrorFollowing) {
     EXPECT_FLOAT_EQ(bar(), 1);
 }
 
+// The desktop's mouse wheel turns the list a page per notch, and stops at its ends.
+TEST_F(ScrollTweenTest, TheMouseWheelTurnsTheListAPageAtATime) {
+    OpenList();
+    ASSERT_FLOAT_EQ(bar(), 1);
+    eng().input().Wheel(1);  // away from the player at the top: nowhere to go
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar(), 1);
+    for (float page : {0.89f, 0.78f}) {
+        eng().input().Wheel(-1);
+        Frames(1);
+        EXPECT_FLOAT_EQ(bar(), page);
+        EXPECT_NEAR(mirror(), 1 - page, 1e-4);
+    }
+    eng().input().Wheel(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar(), 0.89f);
+}
+
 TEST_F(ScrollTweenTest, ADragEndingAtItsStartingHeightDoesNotSnapAndTheNextOneDoes) {
     OpenList();
     engine::Input& in = eng().input();
