@@ -95,8 +95,10 @@ void BuildStage2(engine::Scene&) {
     kit::AddText(ui, "Question", "抓一个能吃的娃娃！", {0, 430}, kit::kHeadingSize);
 
     kit::AddImage(ui, "machineGlass", "Stage2/machine", {0, 170});
-    // The claws and dolls use the row's own coordinates, x -320 .. 277.
-    engine::Object* machine = kit::AddGroup(ui, "Machine", {0, -200}, {720, 1000});
+    // The claws and dolls use the row's own coordinates, x -320 .. 277; the row is centred in
+    // the machine, so the claw stays inside it at both edges.
+    constexpr float kRowCentre = (Stage2::kLeftEdge + Stage2::kRightEdge) / 2;
+    engine::Object* machine = kit::AddGroup(ui, "Machine", {-kRowCentre, -200}, {720, 1000});
     for (const Doll& d : kDolls) {
         engine::Object* doll =
             kit::AddImage(machine, d.name, std::string("Stage2/") + d.name, {d.x, kDollY})

@@ -1,3 +1,4 @@
+#include "app/driver/object_query.h"
 #include "stages/001-050/stage_002.h"
 #include "engine/object.h"
 #include "first_stages_moves.h"
@@ -14,6 +15,13 @@ class Stage2Play : public StagePlay {
 protected:
     float ClawX() { return Root<Stage2>()->shortobj->transform().localPosition().x; }
     float LoweredX() { return Root<Stage2>()->hightobj->transform().localPosition().x; }
+    // The raised claw lies within the machine's picture on the screen.
+    bool ClawInsideMachine() {
+        auto claw = driver::ScreenRect(*Root<Stage2>()->shortobj);
+        auto machine = driver::ScreenRect(*game->Find("machineGlass"));
+        return claw && machine && claw->x >= machine->x &&
+               claw->x + claw->width <= machine->x + machine->width;
+    }
 };
 
 }  // namespace
@@ -75,6 +83,7 @@ TEST_F(Stage2Play, TheClawLeavesTheLeftEdgeAndAlternatesAtTheRightOne) {
     ASSERT_TRUE(game->StepUntil([this] { return ClawX() == Stage2::kLeftEdge; }, 8));
     game->Frames(10);
     EXPECT_EQ(ClawX(), Stage2::kLeftEdge);
+    EXPECT_TRUE(ClawInsideMachine()) << "at the left edge";
     game->driver().Release();
 
     ASSERT_TRUE(game->driver().Hold("RightButton", 0.5));
@@ -87,5 +96,6 @@ TEST_F(Stage2Play, TheClawLeavesTheLeftEdgeAndAlternatesAtTheRightOne) {
         EXPECT_GE(ClawX(), Stage2::kRightEdge - 1);
         EXPECT_LE(ClawX(), Stage2::kRightEdge);
     }
+    EXPECT_TRUE(ClawInsideMachine()) << "at the right edge";
     game->driver().Release();
 }
