@@ -53,7 +53,8 @@ void SignPlay::Panding() {
         engine::log::Warn("sign-in: stored streak {} is below zero; it starts again", user.signDay);
         StoreSignDay(0);
     }
-    if (user.signDay > kWeek - 1) StoreSignDay(0);
+    // A full week starts again with the next day's sign-in; until then its seven days show signed.
+    if (user.signDay > kWeek - 1 && user.timeSign != nowTime) StoreSignDay(0);
 
     for (size_t k = 0; k < gouzis.size(); ++k) {
         int day = static_cast<int>(k);
