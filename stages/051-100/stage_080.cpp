@@ -83,8 +83,8 @@ void BuildStage80(engine::Scene&) {
     auto* stage = frame.Add<Stage80>();
 
     kit::AddDecoration(ui, "zhuozi", "Stage80/zhuozi", {0, -215});
-    engine::Object* cover = kit::AddImage(ui, Stage80::kSurface, "Stage80/zhao", {0, 40})
-                                ->gameObject();
+    engine::Object* cover =
+        kit::AddImage(ui, Stage80::kSurface, "Stage80/zhao", {0, 40})->gameObject();
     for (int i = 0; i < Stage80::kCracks; ++i) {
         const engine::Vec2 at{kFirstCrack.x + kCrackStep.x * static_cast<float>(i % kColumns),
                               kFirstCrack.y + kCrackStep.y * static_cast<float>(i / kColumns)};

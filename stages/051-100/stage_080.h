@@ -18,14 +18,14 @@ public:
     // "liehen"'s picture first, then its active cracks in hierarchy order; twenty empty
     // entries until the stage first runs.
     std::vector<engine::Ref<engine::Image>> images;
-    int num = 0;  // cracks counted since the last fail
+    int num = 0;                          // cracks counted since the last fail
     engine::Ref<engine::Object> xiaocou;  // shown at the pass
     engine::Ref<engine::Image> image1;    // the tick
     engine::Ref<engine::Image> image2;    // the cross
     engine::Ref<engine::Image> image3;    // shown at the pass
     engine::Ref<engine::Camera> camera;
-    bool Lock = true;   // the fail is armed
-    engine::Vec3 vect;  // the handle's world position when its drag began
+    bool Lock = true;                    // the fail is armed
+    engine::Vec3 vect;                   // the handle's world position when its drag began
     engine::Vec3 mousePositionOnScreen;  // the pointer at the last drag event
     engine::Vec3 mousePositionInWorld;
 

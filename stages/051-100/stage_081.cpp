@@ -52,8 +52,8 @@ void BuildStage81(engine::Scene&) {
 
     auto* stage = frame.Add<Stage81>();
     for (const Spot& spot : kSpots) {
-        engine::Object* lock = kit::AddImage(ui, spot.name, "Stage81/suo", {spot.x, -140})
-                                   ->gameObject();
+        engine::Object* lock =
+            kit::AddImage(ui, spot.name, "Stage81/suo", {spot.x, -140})->gameObject();
         auto* touch = lock->AddComponent<engine::EventTrigger>();
         touch->Bind(engine::PointerEventKind::PointerDown, stage, spot.press);
         touch->Bind(engine::PointerEventKind::PointerUp, stage, spot.release);

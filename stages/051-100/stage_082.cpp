@@ -57,14 +57,14 @@ void BuildStage82(engine::Scene&) {
     kit::AddText(ui, "Question", "哪个数字倒过来以后比原来大3？", {0, 430}, kit::kHeadingSize);
     kit::AddDecoration(ui, "kapian", "Stage82/kapian", {0, 260});
 
-    engine::Object* screen = kit::AddDecoration(ui, "xianshi", "Stage82/xianshi", {0, 95})
-                                 ->gameObject();
+    engine::Object* screen =
+        kit::AddDecoration(ui, "xianshi", "Stage82/xianshi", {0, 95})->gameObject();
     auto* stage = frame.Add<Stage82>();
     stage->text = kit::AddText(screen, "text", "", {0, 0}, kit::kTitleSize, kit::color::kLight,
                                kit::SpriteSize("Stage82/xianshi"));
 
-    const auto keys = AddAnswers(ui, {.centre = {0, -285}, .columns = 3, .cell = {190, 100},
-                                      .gap = {25, 20}}, kKeys);
+    const auto keys = AddAnswers(
+        ui, {.centre = {0, -285}, .columns = 3, .cell = {190, 100}, .gap = {25, 20}}, kKeys);
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i == kClear) {
             keys[i]->onClick.AddListener(stage, &Stage82::OnEnter1);
@@ -75,10 +75,10 @@ void BuildStage82(engine::Scene&) {
         }
     }
 
-    stage->fanzhuan = kit::AddDecoration(ui, "fanzhuan", "Stage82/fanzhuan", {0, 260})
-                          ->gameObject();
-    stage->shuoming = kit::AddDecoration(ui, "shuoming", "Stage82/shuoming", {230, 260})
-                          ->gameObject();
+    stage->fanzhuan =
+        kit::AddDecoration(ui, "fanzhuan", "Stage82/fanzhuan", {0, 260})->gameObject();
+    stage->shuoming =
+        kit::AddDecoration(ui, "shuoming", "Stage82/shuoming", {230, 260})->gameObject();
     stage->fanzhuan->SetActive(false);
     stage->shuoming->SetActive(false);
 }

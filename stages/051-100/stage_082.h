@@ -12,11 +12,11 @@ public:
     static constexpr const char* kAnswer = "6";
     static constexpr float kTurnDelay = 0.5f;
 
-    engine::Ref<engine::Text> text;  // the display
-    engine::Ref<engine::Object> yes;      // the tick
-    engine::Ref<engine::Object> rong;     // the cross
-    engine::Ref<engine::Object> fanzhuan; // the card turned over, shown at once on the answer
-    engine::Ref<engine::Object> shuoming; // why it is right, shown with the tick
+    engine::Ref<engine::Text> text;        // the display
+    engine::Ref<engine::Object> yes;       // the tick
+    engine::Ref<engine::Object> rong;      // the cross
+    engine::Ref<engine::Object> fanzhuan;  // the card turned over, shown at once on the answer
+    engine::Ref<engine::Object> shuoming;  // why it is right, shown with the tick
 
     static constexpr Verdicts<Stage82> kVerdicts{.tick = &Stage82::yes, .cross = &Stage82::rong};
 

@@ -60,12 +60,11 @@ void BuildStage83(engine::Scene&) {
                            {kFirstBird.x + kBirdStep * static_cast<float>(i % 5),
                             kFirstBird.y - kBirdStep * static_cast<float>(i / 5)});
 
-    engine::Object* screen = kit::AddDecoration(ui, "xianshi", "Stage83/xianshi", {0, -120})
-                                 ->gameObject();
+    engine::Object* screen =
+        kit::AddDecoration(ui, "xianshi", "Stage83/xianshi", {0, -120})->gameObject();
     auto* stage = frame.Add<Stage83>();
-    stage->text = kit::AddText(screen, "text", Stage83::Shown(stage->num), {0, 0},
-                               kit::kTitleSize, kit::color::kLight,
-                               kit::SpriteSize("Stage83/xianshi"));
+    stage->text = kit::AddText(screen, "text", Stage83::Shown(stage->num), {0, 0}, kit::kTitleSize,
+                               kit::color::kLight, kit::SpriteSize("Stage83/xianshi"));
 
     engine::Button* up = kit::AddButton(ui, "Up", "▲", {230, -50}, kArrowSize);
     engine::Button* down = kit::AddButton(ui, "Down", "▼", {230, -190}, kArrowSize);

@@ -16,8 +16,8 @@ public:
     static constexpr int kMost = 99;
     static constexpr int kAnswer = 0;
 
-    engine::Ref<engine::Text> text;  // the display
-    int num = kStart;                // the counter
+    engine::Ref<engine::Text> text;    // the display
+    int num = kStart;                  // the counter
     engine::Ref<engine::Object> yes;   // the tick
     engine::Ref<engine::Object> rong;  // the cross
 
