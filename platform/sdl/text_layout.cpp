@@ -106,6 +106,62 @@ void CutToken(const std::string& token, float maxWidth,
     }
 }
 
+bool EndsWithPunctuation(const std::string& token) {
+    size_t i = token.size();
+    while (i > 0 && (static_cast<unsigned char>(token[i - 1]) & 0xC0) == 0x80) --i;
+    if (i == 0) return false;
+    const std::string_view last = std::string_view(token).substr(i - 1);
+    return last.size() > 1 && IsClosingPunctuation(Decode(last));
+}
+
+std::string Joined(const std::vector<std::string>& tokens, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) out += tokens[i];
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Greedy filling, except that a line broken in mid-phrase goes back to its last Chinese comma
+// or full stop when that keeps it at least half full: "……有两张，\n连着……" rather than
+// leaving a word's second character alone at the start of the next line.
+void BreakParagraph(std::string_view para, float maxWidth,
+                    const std::function<float(std::string_view)>& measure,
+                    std::vector<std::string>& lines) {
+    const std::vector<std::string> tokens = Tokens(para);
+    std::vector<std::string> line;  // tokens of the line being filled
+    auto width = [&](size_t to) { return measure(Joined(line, 0, to)); };
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const std::string& token = tokens[t];
+        if (line.empty() && token == " ") continue;
+        line.push_back(token);
+        if (width(line.size()) <= maxWidth) continue;
+        line.pop_back();
+        if (token == " ") {
+            lines.push_back(Joined(line, 0, line.size()));
+            line.clear();
+            continue;
+        }
+        if (line.empty() || measure(token) > maxWidth) {
+            std::string current = Joined(line, 0, line.size());
+            CutToken(token, maxWidth, measure, lines, current);
+            line.assign(1, current);
+            continue;
+        }
+        size_t cut = line.size();
+        for (size_t i = line.size(); i > 1; --i) {
+            if (EndsWithPunctuation(line[i - 1]) && width(i) >= maxWidth / 2) {
+                cut = i;
+                break;
+            }
+        }
+        lines.push_back(Joined(line, 0, cut));
+        // What followed the cut starts the next line again, then this token.
+        t -= line.size() - cut + 1;
+        line.clear();
+    }
+    lines.push_back(Joined(line, 0, line.size()));
+}
+
 }  // namespace
 
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth,
@@ -120,25 +176,7 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth,
         if (maxWidth <= 0 || measure(para) <= maxWidth) {
             lines.emplace_back(para);
         } else {
-            std::string current;
-            for (const std::string& token : Tokens(para)) {
-                if (current.empty() && token == " ") continue;
-                std::string next = current + token;
-                if (measure(next) <= maxWidth) {
-                    current = std::move(next);
-                } else if (token == " ") {
-                    lines.push_back(current);
-                    current.clear();
-                } else if (!current.empty() && measure(token) <= maxWidth) {
-                    while (!current.empty() && current.back() == ' ') current.pop_back();
-                    lines.push_back(current);
-                    current = token;
-                } else {
-                    CutToken(token, maxWidth, measure, lines, current);
-                }
-            }
-            while (!current.empty() && current.back() == ' ') current.pop_back();
-            lines.push_back(current);
+            BreakParagraph(para, maxWidth, measure, lines);
         }
         if (end == std::string_view::npos) break;
         start = end + 1;

@@ -39,6 +39,9 @@ TEST(TextLayoutTest, BreaksWhereChineseAndEnglishAllow) {
         {"no wrap at all", 0, {"no wrap at all"}},
         {"", 10, {""}},
         {"中文 and 英文", 9, {"中文 and", "英文"}},
+        // A line broken in mid-phrase goes back to its comma when it stays half full.
+        {"同样的水果有两张，连着点两张。", 22, {"同样的水果有两张，", "连着点两张。"}},
+        {"一，二三四五六七八九", 12, {"一，二三四五", "六七八九"}},  // too early a comma
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::BreakLines(c.text, c.width, Width), c.lines) << c.text;
