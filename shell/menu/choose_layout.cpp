@@ -59,7 +59,7 @@ void BuildChooseScreen(engine::Object* canvas) {
     engine::Object* screen = AddScreen(canvas, "ChoosePanel", false);
     auto* chooser = screen->AddComponent<ChoosePanel>();
 
-    engine::Image* earth = kit::AddImage(screen, "Earth", "Menu/earth", {250, -560}, {300, 300});
+    engine::Image* earth = kit::AddImage(screen, "Earth", "Menu/earth", {250, -650}, {300, 300});
     earth->raycastTarget = false;
     engine::Image* air = kit::AddImage(screen, "Air", "Menu/balloon", {-280, 545}, {120, 150});
     air->raycastTarget = false;
