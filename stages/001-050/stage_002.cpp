@@ -125,7 +125,7 @@ void BuildStage2(engine::Scene&) {
         ->onPress.AddListener(stage, &Stage2::MoveLift);
     AddHoldButton(ui, "RightButton", "向右", {240, -330}, kHoldSize)
         ->onPress.AddListener(stage, &Stage2::MoveRight);
-    kit::AddText(ui, "HowTo", "按住左右键移动爪子", {0, -460}, kit::kSmallSize);
+    kit::AddText(ui, "HowTo", "按住“向左”“向右”按钮移动爪子", {0, -460}, kit::kSmallSize);
 }
 
 }  // namespace
