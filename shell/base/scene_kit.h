@@ -73,7 +73,7 @@ inline constexpr engine::Color kInk{0.20f, 0.16f, 0.12f};         // text on lig
 inline constexpr engine::Color kLight{1.0f, 1.0f, 1.0f};          // text on dark ground
 inline constexpr engine::Color kPaper{1.0f, 0.96f, 0.88f};        // dialog ground
 inline constexpr engine::Color kGround{0.98f, 0.91f, 0.76f};      // screen ground
-inline constexpr engine::Color kBar{0.36f, 0.25f, 0.18f, 0.85f};  // head-up bar
+inline constexpr engine::Color kBar{0.36f, 0.25f, 0.18f};  // head-up bar: nothing shows through
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};     // behind a dialog
 inline constexpr engine::Color kAccent{0.95f, 0.65f, 0.35f};      // buttons
 }  // namespace color

@@ -44,7 +44,6 @@ namespace {
 void BuildStage6(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 2.4f, 0});
     engine::Object* ui = kit::AddCanvas("Stage6Canvas", kit::kOrderStageUI);
-    kit::AddText(ui, "Question", "火箭藏在浓雾里，让它飞上天！", {0, 430}, kit::kHeadingSize);
 
     kit::AddDecoration(ui, "pad", "Stage6/pad", {0, -250});
     engine::Object* rocket = kit::AddImage(ui, "rocket", "Stage6/rocket", {0, -55})->gameObject();
@@ -55,6 +54,8 @@ void BuildStage6(engine::Scene&) {
     engine::Object* liftoff =
         kit::AddImage(ui, "liftoff", "Stage6/liftoff", {0, 340})->gameObject();
     engine::Button* launch = kit::AddButton(ui, "btn", "发射", {0, -460});
+    // Drawn after the rocket, so the question stays readable while the rocket flies past it.
+    kit::AddText(ui, "Question", "火箭藏在浓雾里，让它飞上天！", {0, 430}, kit::kHeadingSize);
     for (engine::Object* hidden : {rocket, flame, ready, liftoff, launch->gameObject()})
         hidden->SetActive(false);
 
