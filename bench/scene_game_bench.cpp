@@ -57,7 +57,7 @@ void BM_StageListDragFrame(benchmark::State& state) {
     if (!game) return state.SkipWithError("the stage list did not open");
     engine::Input& input = engine::Engine::Get().input();
     input.PointerDown(0, kListPoint);
-    frame_cost::StageListDrag();
+    game->Frames(1);  // the press, not counted
     float offset = 0, step = kDragStep;
     for (auto _ : state) {
         offset += step;

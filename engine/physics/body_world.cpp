@@ -176,6 +176,7 @@ void BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
         BeforeStep(r, dt);
     }
 
+    if (bodies_.empty() && fixtures_.empty()) return;  // nothing to move or to touch
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
     for (auto& r : bodies_)

@@ -14,15 +14,12 @@
 
 namespace engine {
 
-Vec2 Collider2D::Placement::Apply(Vec2 local) const {
-    Vec3 w = position + rotation * Vec3::Scale(scale, Vec3{local.x, local.y, 0});
-    return {w.x, w.y};
+namespace {
+// A point of an outline in world units; the placement is read once for all of them.
+Vec2 ToWorld(const Placement& at, Vec2 local) {
+    return at.Apply(Vec3{local.x, local.y, 0}).xy();
 }
-
-Collider2D::Placement Collider2D::WorldPlacement() const {
-    const Transform& t = transform();
-    return {t.position(), t.rotation(), t.lossyScale()};
-}
+}  // namespace
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (Object* o = gameObject(); o; o = o->parent())
@@ -98,20 +95,20 @@ void BoxCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
         centre = r.center();
     }
     float hx = std::fabs(extent.x) / 2, hy = std::fabs(extent.y) / 2;
-    Placement at = WorldPlacement();
+    Placement at = transform().placement();
     ColliderShape s;
-    s.points = {at.Apply(centre + Vec2{-hx, -hy}), at.Apply(centre + Vec2{hx, -hy}),
-                at.Apply(centre + Vec2{hx, hy}), at.Apply(centre + Vec2{-hx, hy})};
+    s.points = {ToWorld(at, centre + Vec2{-hx, -hy}), ToWorld(at, centre + Vec2{hx, -hy}),
+                ToWorld(at, centre + Vec2{hx, hy}), ToWorld(at, centre + Vec2{-hx, hy})};
     out.push_back(std::move(s));
 }
 
 // ---------------------------------------------------------------- circle
 
 void CircleCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
-    Placement at = WorldPlacement();
+    Placement at = transform().placement();
     ColliderShape s;
     s.circle = true;
-    s.center = at.Apply(offset);
+    s.center = ToWorld(at, offset);
     s.radius = radius * std::max(std::fabs(at.scale.x), std::fabs(at.scale.y));
     out.push_back(std::move(s));
 }
@@ -125,10 +122,10 @@ void PolygonCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
         splitDone_ = true;
     }
     if (!splitOk_) return;
-    Placement at = WorldPlacement();
+    Placement at = transform().placement();
     for (const auto& piece : pieces_) {
         ColliderShape s;
-        for (Vec2 p : piece) s.points.push_back(at.Apply(offset + p));
+        for (Vec2 p : piece) s.points.push_back(ToWorld(at, offset + p));
         out.push_back(std::move(s));
     }
 }

@@ -68,16 +68,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
-    // The transform's world placement, read once for all the points of an outline.
-    struct Placement {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-        Vec2 Apply(Vec2 local) const;
-    };
-    Placement WorldPlacement() const;
-
 private:
     friend class Physics;
     detail::PhysicsSlot slot_;

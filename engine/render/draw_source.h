@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -19,8 +20,17 @@ public:
     virtual void AppendDrawItems(DrawList& out, const Camera& camera) const = 0;
 };
 
-// Every enabled draw source on an active object of the loaded scenes, in drawing order:
-// overlay last, then by drawOrder, ties in scene load order and hierarchy order (later on top).
+// Puts sources given in scene load order and hierarchy order into drawing order: overlay last,
+// then by drawOrder, ties as they were (later on top).
+template <class T>
+void SortForDrawing(std::vector<const T*>& sources) {
+    std::stable_sort(sources.begin(), sources.end(), [](const T* a, const T* b) {
+        if (a->overlay() != b->overlay()) return !a->overlay();
+        return a->drawOrder() < b->drawOrder();
+    });
+}
+
+// Every enabled draw source on an active object of the loaded scenes, in drawing order.
 std::vector<const DrawSource*> DrawSourcesInOrder();
 
 // The frame's draw list as seen by the main camera.

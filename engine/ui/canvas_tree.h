@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class Component;
+class Object;
+class Transform;
+}  // namespace engine
+
+namespace engine::detail {
+
+// A canvas's UI tree laid out flat in hierarchy order (each object before its descendants),
+// with the components that drawing and hit tests look at, so that neither searches the
+// objects' components. It holds the structure only: activity, enabled flags, raycast flags,
+// transforms and viewports are read as they stand at each walk. Objects below a canvas of
+// their own are left out: that canvas draws them.
+struct CanvasTree {
+    enum class PartKind : uint8_t { Graphic, Mask, Scroll };
+    struct Part {
+        PartKind kind;
+        Component* component;
+    };
+    // A box around every graphic of a subtree, in the space of the subtree's root, whatever
+    // is active or enabled there.
+    struct Bounds {
+        Vec3 min, max;
+        bool empty = true;
+        bool finite = true;
+        void Add(Vec3 p);
+        // The box's corners: four when it is flat in z, else eight.
+        template <class F>
+        void ForEachCorner(F&& f) const {
+            for (int i = 0; i < 8; ++i) {
+                if (i == 4 && min.z == max.z) return;
+                f(Vec3{i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+            }
+        }
+    };
+    struct Node {
+        const Object* object = nullptr;
+        uint32_t end = 0;  // one past the last node of its subtree
+        uint32_t firstPart = 0;
+        uint32_t partEnd = 0;
+        bool drawsBelow = false;  // a graphic on the node or below it
+        // Bounds of the subtree as last worked out, for the rectangle size then.
+        bool boundsKnown = false;
+        Vec2 boundsSize;
+        Bounds bounds;
+    };
+
+    CanvasTree() = default;
+    // A copied canvas builds its own.
+    CanvasTree(const CanvasTree&) {}
+    CanvasTree& operator=(const CanvasTree&) { return *this; }
+
+    // Lays out the tree under `root` again unless it was laid out at `version`.
+    void Update(const Object& root, uint64_t version);
+    // The bounds of a node's subtree when its rectangle has `size`; worked out again only when
+    // something in the subtree changed.
+    const Bounds& SubtreeBounds(uint32_t index, Vec2 size);
+
+    uint64_t version = 0;
+    std::vector<Node> nodes;
+    std::vector<Part> parts;
+
+private:
+    void Add(const Object& o, bool isRoot);
+};
+
+// The size of a child's rectangle in a parent whose rectangle has `parentSize`.
+Vec2 ChildRectSize(const Transform& parent, Vec2 parentSize, const Transform& child);
+
+}  // namespace engine::detail
