@@ -56,13 +56,21 @@ void BM_StageListDragFrame(benchmark::State& state) {
     auto game = OpenStageList();
     if (!game) return state.SkipWithError("the stage list did not open");
     engine::Input& input = engine::Engine::Get().input();
-    input.PointerDown(0, kListPoint);
-    game->Frames(1);  // the press, not counted
     float offset = 0, step = kDragStep;
-    for (auto _ : state) {
+    auto move = [&] {
         offset += step;
         if (offset >= kDragReach || offset <= 0) step = -step;
         input.PointerMove(0, kListPoint + engine::Vec2{0, offset});
+    };
+    // The press and the drag's first frames (its start, the first hit tests) are not counted.
+    input.PointerDown(0, kListPoint);
+    game->Frames(1);
+    for (int i = 0; i < 30; ++i) {
+        move();
+        game->Frames(1);
+    }
+    for (auto _ : state) {
+        move();
         frame_cost::StageListDrag();
     }
     input.PointerUp(0, kListPoint + engine::Vec2{0, offset});

@@ -21,11 +21,6 @@ Vec3 Placement::InverseApply(Vec3 world) const {
     return {safe(d.x, scale.x), safe(d.y, scale.y), safe(d.z, scale.z)};
 }
 
-Placement Placement::Child(const Transform& t) const {
-    return {Apply(t.localPosition()), rotation * t.localRotation(),
-            Vec3::Scale(scale, t.localScale())};
-}
-
 Placement Transform::placement() const {
     Transform* p = parent();
     return p ? p->placement().Child(*this) : Placement{localPosition_, localRotation_, localScale_};
@@ -149,11 +144,6 @@ void Transform::MakeRect() {
     NoteReshaped();
 }
 
-const RectData& Transform::rectData() const {
-    static const RectData kNone{};
-    return rect_ ? *rect_ : kNone;
-}
-
 Vec2 Transform::rectSize() const {
     if (!rect_) return {0, 0};
     Vec2 parentSize{0, 0};
@@ -190,10 +180,10 @@ void Transform::SetAnchoredPosition(Vec2 p) {
 
 void Transform::SetSizeDelta(Vec2 s) {
     MakeRect();
+    if (s == rect_->sizeDelta) return;
     Vec2 ap = anchoredPosition();
-    bool reshaped = !(s == rect_->sizeDelta);
     rect_->sizeDelta = s;
-    if (reshaped) NoteReshaped();
+    NoteReshaped();
     SetAnchoredPosition(ap);
 }
 
@@ -212,11 +202,11 @@ void Transform::SetPivot(Vec2 p) {
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
     MakeRect();
+    if (min == rect_->anchorMin && max == rect_->anchorMax) return;
     Vec2 ap = anchoredPosition();
-    bool reshaped = !(min == rect_->anchorMin && max == rect_->anchorMax);
     rect_->anchorMin = min;
     rect_->anchorMax = max;
-    if (reshaped) NoteReshaped();
+    NoteReshaped();
     SetAnchoredPosition(ap);
 }
 

@@ -91,7 +91,7 @@ public:
     // Layout rectangle (UI objects).
     bool isRect() const { return rect_.has_value(); }
     void MakeRect();
-    const RectData& rectData() const;
+    const RectData& rectData() const { return rect_ ? *rect_ : kNoRect; }
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
     Vec2 sizeDelta() const { return rectData().sizeDelta; }
@@ -118,6 +118,7 @@ public:
 
 private:
     friend class Object;
+    static constexpr RectData kNoRect{};
     Vec2 AnchorReference() const;  // in the parent's local space
     // The object's placement changed: what holds it is marked. Its rectangle changed: so is it.
     void NoteMoved();
@@ -130,6 +131,11 @@ private:
     std::optional<RectData> rect_;
     mutable bool subtreeChanged_ = true;
 };
+
+inline Placement Placement::Child(const Transform& t) const {
+    return {Apply(t.localPosition()), rotation * t.localRotation(),
+            Vec3::Scale(scale, t.localScale())};
+}
 
 // An object of a scene: a name, an active flag, a transform, children and components.
 class Object : public Trackable {

@@ -20,8 +20,14 @@ public:
     struct View {
         Vec3 centre;
         float pixelsPerUnit;
-        Vec3 ScreenToWorld(Vec3 screen) const;
-        Vec3 WorldToScreen(Vec3 world) const;
+        Vec3 ScreenToWorld(Vec3 screen) const {
+            return {centre.x + (screen.x - kScreenWidth / 2) / pixelsPerUnit,
+                    centre.y + (screen.y - kScreenHeight / 2) / pixelsPerUnit, screen.z};
+        }
+        Vec3 WorldToScreen(Vec3 world) const {
+            return {(world.x - centre.x) * pixelsPerUnit + kScreenWidth / 2,
+                    (world.y - centre.y) * pixelsPerUnit + kScreenHeight / 2, world.z - centre.z};
+        }
     };
     View view() const;
 

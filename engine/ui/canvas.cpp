@@ -105,8 +105,9 @@ private:
     // Whether the point lies within the screen box around a subtree's graphics (a pixel wider
     // than the quads, for rounding).
     bool MayHoldHit(uint32_t index, const Placement& at, Vec2 size) {
-        const detail::CanvasTree::Bounds& b = tree_.SubtreeBounds(index, size);
-        if (!b.finite) return true;
+        const detail::CanvasTree::Bounds* settled = tree_.SettledBounds(index, size);
+        if (!settled || !settled->finite) return true;
+        const detail::CanvasTree::Bounds& b = *settled;
         if (b.empty) return false;
         Vec2 lo, hi;
         bool first = true;

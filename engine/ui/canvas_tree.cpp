@@ -30,14 +30,6 @@ void CanvasTree::Bounds::Add(Vec3 p) {
     max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
 }
 
-Vec2 ChildRectSize(const Transform& parent, Vec2 parentSize, const Transform& child) {
-    if (!child.isRect()) return {0, 0};
-    const RectData& r = child.rectData();
-    Vec2 size = parent.isRect() ? parentSize : Vec2{0, 0};
-    return {size.x * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
-            size.y * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
-}
-
 const CanvasTree::Bounds& CanvasTree::SubtreeBounds(uint32_t index, Vec2 size) {
     Node& node = nodes[index];
     const Transform& t = node.object->transform();
@@ -66,6 +58,18 @@ const CanvasTree::Bounds& CanvasTree::SubtreeBounds(uint32_t index, Vec2 size) {
     node.boundsKnown = true;
     t.ClearSubtreeChanged();
     return node.bounds;
+}
+
+const CanvasTree::Bounds* CanvasTree::SettledBounds(uint32_t index, Vec2 size) {
+    Node& node = nodes[index];
+    const Transform& t = node.object->transform();
+    if (t.subtreeChanged()) {
+        // Seen; the box is worked out at the next question if nothing changes meanwhile.
+        t.ClearSubtreeChanged();
+        node.boundsKnown = false;
+        return nullptr;
+    }
+    return &SubtreeBounds(index, size);
 }
 
 void CanvasTree::Add(const Object& o, bool isRoot) {

@@ -4,20 +4,16 @@
 #include <vector>
 
 #include "engine/math.h"
-
-namespace engine {
-class Component;
-class Object;
-class Transform;
-}  // namespace engine
+#include "engine/object.h"
 
 namespace engine::detail {
 
 // A canvas's UI tree laid out flat in hierarchy order (each object before its descendants),
 // with the components that drawing and hit tests look at, so that neither searches the
-// objects' components. It holds the structure only: activity, enabled flags, raycast flags,
-// transforms and viewports are read as they stand at each walk. Objects below a canvas of
-// their own are left out: that canvas draws them.
+// objects' components. It holds the structure, and bounds that hold while the transforms
+// below do not change; activity, enabled flags, raycast flags, placements and viewports are
+// read as they stand at each walk. Objects below a canvas of their own are left out: that
+// canvas draws them.
 struct CanvasTree {
     enum class PartKind : uint8_t { Graphic, Mask, Scroll };
     struct Part {
@@ -62,6 +58,10 @@ struct CanvasTree {
     // The bounds of a node's subtree when its rectangle has `size`; worked out again only when
     // something in the subtree changed.
     const Bounds& SubtreeBounds(uint32_t index, Vec2 size);
+    // The same, but none (nullptr) for a subtree that changed since it was last asked about:
+    // one that changes at every frame (a list being dragged) is not worth a box each time.
+    // It gets one once it has stood still between two questions.
+    const Bounds* SettledBounds(uint32_t index, Vec2 size);
 
     uint64_t version = 0;
     std::vector<Node> nodes;
@@ -72,6 +72,12 @@ private:
 };
 
 // The size of a child's rectangle in a parent whose rectangle has `parentSize`.
-Vec2 ChildRectSize(const Transform& parent, Vec2 parentSize, const Transform& child);
+inline Vec2 ChildRectSize(const Transform& parent, Vec2 parentSize, const Transform& child) {
+    if (!child.isRect()) return {0, 0};
+    const RectData& r = child.rectData();
+    Vec2 size = parent.isRect() ? parentSize : Vec2{0, 0};
+    return {size.x * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
+            size.y * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
+}
 
 }  // namespace engine::detail

@@ -130,9 +130,13 @@ protected:
         return r;
     }
 
+    // Asked twice: the first question after a change may be answered without the cached
+    // bounds of the subtrees that changed, the second with them.
     std::string HitName(Vec2 screen) {
-        engine::Graphic* g = ui().RaycastTop(screen);
-        return g ? g->gameObject()->name() : "none";
+        auto name = [](engine::Graphic* g) { return g ? g->gameObject()->name() : "none"; };
+        std::string first = name(ui().RaycastTop(screen));
+        std::string second = name(ui().RaycastTop(screen));
+        return first == second ? first : first + " then " + second;
     }
 
     void Press(Vec2 p, int finger = 0) {
