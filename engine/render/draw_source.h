@@ -24,10 +24,18 @@ public:
 // then by drawOrder, ties as they were (later on top).
 template <class T>
 void SortForDrawing(std::vector<const T*>& sources) {
-    std::stable_sort(sources.begin(), sources.end(), [](const T* a, const T* b) {
+    auto before = [](const T* a, const T* b) {
         if (a->overlay() != b->overlay()) return !a->overlay();
         return a->drawOrder() < b->drawOrder();
-    });
+    };
+    if (sources.size() > 32) {
+        std::stable_sort(sources.begin(), sources.end(), before);
+        return;
+    }
+    // A few: sorted in place, without the buffer a stable sort asks for.
+    for (size_t i = 1; i < sources.size(); ++i)
+        for (size_t k = i; k > 0 && before(sources[k], sources[k - 1]); --k)
+            std::swap(sources[k], sources[k - 1]);
 }
 
 // Every enabled draw source on an active object of the loaded scenes, in drawing order.

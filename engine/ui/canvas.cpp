@@ -62,10 +62,12 @@ public:
         : canvas_(canvas), tree_(tree), toScreen_(canvas, camera), raycastOnly_(raycastOnly) {}
 
     void Collect(std::vector<UIElement>& out) {
+        viewports_.clear();
         out_ = &out;
         Run();
     }
     Graphic* Hit(Vec2 point) {
+        viewports_.clear();
         hitPoint_ = point;
         hitting_ = true;
         Run();
@@ -110,19 +112,19 @@ private:
         const detail::CanvasTree::Bounds& b = *settled;
         if (b.empty) return false;
         Vec2 lo, hi;
-        bool first = true;
-        auto add = [&](Vec3 corner) {
-            Vec2 p = toScreen_(at.Apply(corner));
-            lo = first ? p : Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = first ? p : Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
-            first = false;
-        };
         if (ScreenMapping::NoTurn(at.rotation) && toScreen_.axisAligned()) {
             // Nothing turns: two opposite corners span the box on screen.
-            add(b.min);
-            add(b.max);
+            Vec2 p = toScreen_(at.Apply(b.min)), q = toScreen_(at.Apply(b.max));
+            lo = {std::min(p.x, q.x), std::min(p.y, q.y)};
+            hi = {std::max(p.x, q.x), std::max(p.y, q.y)};
         } else {
-            b.ForEachCorner(add);
+            bool first = true;
+            b.ForEachCorner([&](Vec3 corner) {
+                Vec2 p = toScreen_(at.Apply(corner));
+                lo = first ? p : Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = first ? p : Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                first = false;
+            });
         }
         constexpr float kMargin = 1;
         return hitPoint_.x >= lo.x - kMargin && hitPoint_.x <= hi.x + kMargin &&
@@ -211,7 +213,7 @@ private:
     bool hitting_ = false;
     Vec2 hitPoint_;
     Graphic* hit_ = nullptr;
-    std::vector<const Object*> viewports_;
+    std::vector<const Object*>& viewports_ = tree_.viewports;
 };
 
 }  // namespace

@@ -31,9 +31,9 @@ void CanvasTree::Bounds::Add(Vec3 p) {
 }
 
 const CanvasTree::Bounds& CanvasTree::SubtreeBounds(uint32_t index, Vec2 size) {
+    if (const Bounds* known = KnownBounds(index, size)) return *known;
     Node& node = nodes[index];
     const Transform& t = node.object->transform();
-    if (node.boundsKnown && !t.subtreeChanged() && node.boundsSize == size) return node.bounds;
     Bounds b;
     bool graphic = false;
     for (uint32_t p = node.firstPart; p < node.partEnd; ++p)
@@ -58,18 +58,6 @@ const CanvasTree::Bounds& CanvasTree::SubtreeBounds(uint32_t index, Vec2 size) {
     node.boundsKnown = true;
     t.ClearSubtreeChanged();
     return node.bounds;
-}
-
-const CanvasTree::Bounds* CanvasTree::SettledBounds(uint32_t index, Vec2 size) {
-    Node& node = nodes[index];
-    const Transform& t = node.object->transform();
-    if (t.subtreeChanged()) {
-        // Seen; the box is worked out at the next question if nothing changes meanwhile.
-        t.ClearSubtreeChanged();
-        node.boundsKnown = false;
-        return nullptr;
-    }
-    return &SubtreeBounds(index, size);
 }
 
 void CanvasTree::Add(const Object& o, bool isRoot) {

@@ -61,13 +61,31 @@ struct CanvasTree {
     // The same, but none (nullptr) for a subtree that changed since it was last asked about:
     // one that changes at every frame (a list being dragged) is not worth a box each time.
     // It gets one once it has stood still between two questions.
-    const Bounds* SettledBounds(uint32_t index, Vec2 size);
+    const Bounds* SettledBounds(uint32_t index, Vec2 size) {
+        const Transform& t = nodes[index].object->transform();
+        if (t.subtreeChanged()) {
+            // Seen; the box is worked out at the next question if nothing changes meanwhile.
+            t.ClearSubtreeChanged();
+            nodes[index].boundsKnown = false;
+            return nullptr;
+        }
+        const Bounds* known = KnownBounds(index, size);
+        return known ? known : &SubtreeBounds(index, size);
+    }
 
     uint64_t version = 0;
     std::vector<Node> nodes;
     std::vector<Part> parts;
+    std::vector<const Object*> viewports;  // room for a walk's viewports
 
 private:
+    // The bounds worked out before, when they still hold.
+    const Bounds* KnownBounds(uint32_t index, Vec2 size) const {
+        const Node& node = nodes[index];
+        bool holds = node.boundsKnown && !node.object->transform().subtreeChanged() &&
+                     node.boundsSize == size;
+        return holds ? &node.bounds : nullptr;
+    }
     void Add(const Object& o, bool isRoot);
 };
 

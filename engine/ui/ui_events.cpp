@@ -1,6 +1,7 @@
 #include "engine/ui/ui_events.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -20,23 +21,40 @@ namespace {
 
 using Kind = PointerEventKind;
 
-// The handler interfaces a component's class implements, found once per class.
+constexpr int kKinds = static_cast<int>(Kind::EndDrag) + 1;
+
+// The handler interfaces a component's class implements, found once per class, with where each
+// sits in an object of that class (the same in every object of it): a cross-cast through the
+// class hierarchy costs more than the handler it finds.
 struct HandlerKinds {
     unsigned kinds = 0;  // a bit per event kind
+    std::ptrdiff_t at[kKinds] = {};
     bool filter = false;
+    std::ptrdiff_t filterAt = 0;
 };
 
 unsigned Bit(Kind kind) {
     return 1u << static_cast<unsigned>(kind);
 }
 
-HandlerKinds KindsOf(Component* c) {
+std::ptrdiff_t Offset(const Component* c, const void* part) {
+    return static_cast<const char*>(part) - reinterpret_cast<const char*>(c);
+}
+
+template <class Part>
+Part* At(Component* c, std::ptrdiff_t at) {
+    return reinterpret_cast<Part*>(reinterpret_cast<char*>(c) + at);
+}
+
+const HandlerKinds& KindsOf(Component* c) {
     static std::unordered_map<const std::type_info*, HandlerKinds> known;
     auto [it, added] = known.try_emplace(&typeid(*c));
     if (added) {
         HandlerKinds& k = it->second;
-        auto note = [&](bool has, Kind kind) {
-            if (has) k.kinds |= Bit(kind);
+        auto note = [&](const void* part, Kind kind) {
+            if (!part) return;
+            k.kinds |= Bit(kind);
+            k.at[static_cast<int>(kind)] = Offset(c, part);
         };
         note(dynamic_cast<PointerDownHandler*>(c), Kind::PointerDown);
         note(dynamic_cast<PointerUpHandler*>(c), Kind::PointerUp);
@@ -46,42 +64,46 @@ HandlerKinds KindsOf(Component* c) {
         note(dynamic_cast<BeginDragHandler*>(c), Kind::BeginDrag);
         note(dynamic_cast<DragHandler*>(c), Kind::Drag);
         note(dynamic_cast<EndDragHandler*>(c), Kind::EndDrag);
-        k.filter = dynamic_cast<PointerEventFilter*>(c) != nullptr;
+        if (auto* filter = dynamic_cast<PointerEventFilter*>(c)) {
+            k.filter = true;
+            k.filterAt = Offset(c, filter);
+        }
     }
     return it->second;
 }
 
 // Whether `c` takes events of this kind; runs its handler when an event is given.
 bool Handle(Component* c, Kind kind, const PointerEvent* e) {
-    HandlerKinds k = KindsOf(c);
+    const HandlerKinds& k = KindsOf(c);
     if (!(k.kinds & Bit(kind))) return false;
     if (!c->isActiveAndEnabled() || c->destroyPending()) return false;
-    if (k.filter && !dynamic_cast<PointerEventFilter*>(c)->HandlesPointerEvent(kind)) return false;
+    if (k.filter && !At<PointerEventFilter>(c, k.filterAt)->HandlesPointerEvent(kind)) return false;
     if (!e) return true;
+    std::ptrdiff_t at = k.at[static_cast<int>(kind)];
     switch (kind) {
         case Kind::PointerDown:
-            dynamic_cast<PointerDownHandler*>(c)->OnPointerDown(*e);
+            At<PointerDownHandler>(c, at)->OnPointerDown(*e);
             break;
         case Kind::PointerUp:
-            dynamic_cast<PointerUpHandler*>(c)->OnPointerUp(*e);
+            At<PointerUpHandler>(c, at)->OnPointerUp(*e);
             break;
         case Kind::PointerClick:
-            dynamic_cast<PointerClickHandler*>(c)->OnPointerClick(*e);
+            At<PointerClickHandler>(c, at)->OnPointerClick(*e);
             break;
         case Kind::PointerEnter:
-            dynamic_cast<PointerEnterHandler*>(c)->OnPointerEnter(*e);
+            At<PointerEnterHandler>(c, at)->OnPointerEnter(*e);
             break;
         case Kind::PointerExit:
-            dynamic_cast<PointerExitHandler*>(c)->OnPointerExit(*e);
+            At<PointerExitHandler>(c, at)->OnPointerExit(*e);
             break;
         case Kind::BeginDrag:
-            dynamic_cast<BeginDragHandler*>(c)->OnBeginDrag(*e);
+            At<BeginDragHandler>(c, at)->OnBeginDrag(*e);
             break;
         case Kind::Drag:
-            dynamic_cast<DragHandler*>(c)->OnDrag(*e);
+            At<DragHandler>(c, at)->OnDrag(*e);
             break;
         case Kind::EndDrag:
-            dynamic_cast<EndDragHandler*>(c)->OnEndDrag(*e);
+            At<EndDragHandler>(c, at)->OnEndDrag(*e);
             break;
     }
     return true;
@@ -137,7 +159,8 @@ void ForEachComponent(Object* o, F&& f) {
 
 Graphic* UIEvents::RaycastTop(Vec2 screen) const {
     const Camera& camera = UICamera();
-    std::vector<const Canvas*> canvases;
+    std::vector<const Canvas*>& canvases = canvases_;
+    canvases.clear();
     for (const auto& [component, canvas] : Engine::Get().scenes().hierarchy().All<Canvas>())
         if (canvas->enabled() && canvas->gameObject()->activeInHierarchy())
             canvases.push_back(canvas);
