@@ -36,7 +36,8 @@ bool ColliderShapes::operator==(const ColliderShapes& o) const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    // Bodies come and go, and objects move, only with a change of the hierarchy.
+    // A body is added or removed, and an object moves to another parent, only with a change of
+    // the hierarchy.
     uint64_t version = Engine::Get().scenes().hierarchy().version();
     if (slot_.bodyVersion == version) return slot_.body;
     Rigidbody2D* found = nullptr;

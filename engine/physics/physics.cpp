@@ -144,13 +144,15 @@ bool Physics::Impl::Add(Tracked& t, detail::ColliderSnapshot& out, bool stepVelo
 }
 
 void Physics::FixedStep(float dt) {
-    bool stepped = false;
-    if (std::isfinite(dt) && dt > 0) {
+    bool step = std::isfinite(dt) && dt > 0;
+    bool simulated = false;
+    if (step) {
         impl_->Collect(impl_->snapshot, false);
-        stepped = impl_->world.Step(dt, impl_->snapshot);
+        simulated = impl_->world.Step(dt, impl_->snapshot);
     }
-    // Without a body nothing moved nor has a velocity: the colliders stand as collected.
-    if (stepped || !(std::isfinite(dt) && dt > 0)) impl_->Collect(impl_->snapshot, true);
+    // With nothing simulated nothing moved and no collider has a velocity to report: the
+    // colliders stand as collected for the step.
+    if (simulated || !step) impl_->Collect(impl_->snapshot, true);
     impl_->contacts.Update(impl_->snapshot);
 }
 
