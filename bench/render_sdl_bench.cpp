@@ -1,12 +1,9 @@
-// Frame cost of the desktop renderer drawing offscreen (software, 720 × 1280), and start-up of
-// the headless game to its first frame.
+// Frame cost of the desktop renderer drawing offscreen (software, 720 × 1280).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/desktop_app.h"
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -107,22 +104,5 @@ void BM_OffscreenChangingTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OffscreenChangingTexts)->Unit(benchmark::kMillisecond);
-
-void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
-    engine::log::SetConsoleEnabled(false);
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "qt_startup_bench";
-    for (auto _ : state) {
-        engine::Engine::Reset();
-        app::AppOptions options;
-        options.headless = true;
-        options.host = false;
-        options.frames = 1;
-        options.dataDir = data.string();
-        app::DesktopApp game(options);
-        benchmark::DoNotOptimize(game.Run());
-    }
-    std::filesystem::remove_all(data);
-}
-BENCHMARK(BM_HeadlessStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,6 +189,7 @@ void Engine::ProcessDestroys() {
                 std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) {
                     return c->destroyPending();
                 });
+                scenes_.hierarchy().Changed();
             }
         }
     }

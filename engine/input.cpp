@@ -119,7 +119,9 @@ void Input::BeginFrame() {
         ++it;
     }
 
-    std::vector<Queued> batch;
+    // The queue keeps the room of the batch before.
+    std::vector<Queued> batch = std::move(spare_);
+    batch.clear();
     batch.swap(queue_);
     for (Queued& q : batch) {
         switch (q.kind) {
@@ -141,6 +143,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
+    spare_ = std::move(batch);
     RebuildTouches();
 }
 

@@ -125,6 +125,7 @@ private:
     const Finger* primary() const;
 
     std::vector<Queued> queue_;
+    std::vector<Queued> spare_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
     std::vector<PointerAction> pointerActions_;

@@ -15,12 +15,12 @@ Quat Quat::Euler(float ex, float ey, float ez) {
     return AxisAngle({0, 1, 0}, ey) * AxisAngle({1, 0, 0}, ex) * AxisAngle({0, 0, 1}, ez);
 }
 
-Quat Quat::operator*(const Quat& q) const {
+Quat Quat::Product(const Quat& q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
             w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
 }
 
-Vec3 Quat::operator*(Vec3 v) const {
+Vec3 Quat::Rotate(Vec3 v) const {
     // v' = q v q^-1, expanded.
     Vec3 u{x, y, z};
     auto cross = [](Vec3 a, Vec3 b) {

@@ -71,12 +71,20 @@ struct Quat {
     static Quat AxisAngle(Vec3 axis, float degrees);
     static Quat Euler(float ex, float ey, float ez);
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
-    Quat operator*(const Quat& q) const;
-    Vec3 operator*(Vec3 v) const;
+    // No turn (most UI and scene objects) gives the other side back unchanged, as the full
+    // products would for finite values.
+    Quat operator*(const Quat& q) const {
+        return x == 0 && y == 0 && z == 0 && w == 1 ? q : Product(q);
+    }
+    Vec3 operator*(Vec3 v) const { return x == 0 && y == 0 && z == 0 ? v : Rotate(v); }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     // Angles in [0, 360).
     Vec3 EulerAngles() const;
     bool operator==(const Quat&) const = default;
+
+private:
+    Quat Product(const Quat& q) const;
+    Vec3 Rotate(Vec3 v) const;
 };
 
 struct Color {

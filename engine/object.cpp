@@ -15,6 +15,17 @@ Transform* Transform::parent() const {
     return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
 }
 
+Vec3 Placement::InverseApply(Vec3 world) const {
+    Vec3 d = rotation.Inverse() * (world - position);
+    auto safe = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
+    return {safe(d.x, scale.x), safe(d.y, scale.y), safe(d.z, scale.z)};
+}
+
+Placement Transform::placement() const {
+    Transform* p = parent();
+    return p ? p->placement().Child(*this) : Placement{localPosition_, localRotation_, localScale_};
+}
+
 Vec3 Transform::position() const {
     Transform* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
@@ -25,7 +36,9 @@ void Transform::SetLocalPosition(Vec3 p) {
         log::Warn("object '{}': ignored a position that is not a number", owner_->name());
         return;
     }
+    bool moved = !(p == localPosition_);
     localPosition_ = p;
+    if (moved) NoteMoved();
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -43,7 +56,9 @@ void Transform::SetLocalRotation(Quat q) {
         log::Warn("object '{}': ignored a rotation that is not a number", owner_->name());
         return;
     }
+    bool turned = !(q == localRotation_);
     localRotation_ = q;
+    if (turned) NoteMoved();
 }
 
 void Transform::SetRotation(Quat q) {
@@ -60,6 +75,25 @@ void Transform::Rotate(Vec3 euler, Space space) {
     }
 }
 
+void Transform::SetLocalScale(Vec3 s) {
+    bool scaled = !(s == localScale_);
+    localScale_ = s;
+    if (scaled) NoteMoved();
+}
+
+void Transform::MarkUpwards(Object* o) {
+    for (; o && !o->transform_.subtreeChanged_; o = o->parent_)
+        o->transform_.subtreeChanged_ = true;
+}
+
+void Transform::NoteMoved() {
+    MarkUpwards(owner_->parent());
+}
+
+void Transform::NoteReshaped() {
+    MarkUpwards(owner_);
+}
+
 Vec3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
@@ -70,14 +104,11 @@ void Transform::Translate(Vec3 delta, Space space) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+    return placement().Apply(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 d = rotation().Inverse() * (world - position());
-    Vec3 s = lossyScale();
-    auto safe = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
-    return {safe(d.x, s.x), safe(d.y, s.y), safe(d.z, s.z)};
+    return placement().InverseApply(world);
 }
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -108,12 +139,9 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::MakeRect() {
-    if (!rect_) rect_ = RectData{};
-}
-
-const RectData& Transform::rectData() const {
-    static const RectData kNone{};
-    return rect_ ? *rect_ : kNone;
+    if (rect_) return;
+    rect_ = RectData{};
+    NoteReshaped();
 }
 
 Vec2 Transform::rectSize() const {
@@ -152,8 +180,10 @@ void Transform::SetAnchoredPosition(Vec2 p) {
 
 void Transform::SetSizeDelta(Vec2 s) {
     MakeRect();
+    if (s == rect_->sizeDelta) return;
     Vec2 ap = anchoredPosition();
     rect_->sizeDelta = s;
+    NoteReshaped();
     SetAnchoredPosition(ap);
 }
 
@@ -166,13 +196,17 @@ void Transform::SetPivot(Vec2 p) {
     Rect after = rect();
     localPosition_.x = minBefore.x - after.x;
     localPosition_.y = minBefore.y - after.y;
+    NoteReshaped();
+    NoteMoved();
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
     MakeRect();
+    if (min == rect_->anchorMin && max == rect_->anchorMax) return;
     Vec2 ap = anchoredPosition();
     rect_->anchorMin = min;
     rect_->anchorMax = max;
+    NoteReshaped();
     SetAnchoredPosition(ap);
 }
 
@@ -182,10 +216,17 @@ void Transform::GetWorldCorners(Vec3 out[4]) const {
                      {r.x, r.y + r.height, 0},
                      {r.x + r.width, r.y + r.height, 0},
                      {r.x + r.width, r.y, 0}};
-    for (int i = 0; i < 4; ++i) out[i] = TransformPoint(local[i]);
+    Placement at = placement();
+    for (int i = 0; i < 4; ++i) out[i] = at.Apply(local[i]);
 }
 
 // ---------------------------------------------------------------- Object
+
+namespace {
+void HierarchyChanged() {
+    Engine::Get().scenes().hierarchy().Changed();
+}
+}  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -201,9 +242,7 @@ Object* Object::Create(std::string name, Object* parent) {
     if (parent) {
         o->AttachTo(parent, std::move(owned));
     } else {
-        Scene* s = Engine::Get().scenes().targetScene();
-        o->SetSceneRecursive(s);
-        s->roots_.push_back(std::move(owned));
+        o->AttachAsRoot(Engine::Get().scenes().targetScene(), std::move(owned));
     }
     return o;
 }
@@ -212,6 +251,7 @@ Object* Object::CreateUI(std::string name, Object* parent, Vec2 size) {
     Object* o = Create(std::move(name), parent);
     o->transform_.MakeRect();
     o->transform_.rect_->sizeDelta = size;
+    o->transform_.NoteReshaped();
     return o;
 }
 
@@ -308,6 +348,7 @@ void Object::SetSiblingIndex(int index) {
     auto self = std::move(list[cur]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
+    HierarchyChanged();
 }
 
 bool Object::IsDescendantOf(const Object* other) const {
@@ -323,6 +364,7 @@ std::unique_ptr<Object> Object::Detach() {
             auto self = std::move(list[i]);
             list.erase(list.begin() + i);
             parent_ = nullptr;
+            HierarchyChanged();
             return self;
         }
     }
@@ -335,6 +377,13 @@ void Object::AttachTo(Object* parent, std::unique_ptr<Object> self, int index) {
     auto& list = parent->children_;
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, std::move(self));
+    HierarchyChanged();
+}
+
+void Object::AttachAsRoot(Scene* scene, std::unique_ptr<Object> self) {
+    SetSceneRecursive(scene);
+    scene->roots_.push_back(std::move(self));
+    HierarchyChanged();
 }
 
 void Object::SetSceneRecursive(Scene* scene) {
@@ -357,17 +406,15 @@ bool Object::SetParent(Object* parent, bool worldPositionStays) {
     if (parent) {
         AttachTo(parent, std::move(self));
     } else {
-        Scene* s = scene_ ? scene_ : Engine::Get().scenes().targetScene();
-        SetSceneRecursive(s);
-        s->roots_.push_back(std::move(self));
+        AttachAsRoot(scene_ ? scene_ : Engine::Get().scenes().targetScene(), std::move(self));
     }
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
         Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3::One();
         auto safe = [](float v, float k) { return k == 0 ? v : v / k; };
-        transform_.localScale_ = {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y),
-                                  safe(worldScale.z, ps.z)};
+        transform_.SetLocalScale(
+            {safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)});
     }
     bool now = activeInHierarchy();
     if (was && !now) {
@@ -382,6 +429,7 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    HierarchyChanged();
     if (activeInHierarchy()) {
         Engine::Get().TrackUpdates(raw);
         raw->InternalWake();
@@ -445,9 +493,8 @@ Object* Instantiate(Object* original, Object* parent, bool worldPositionStays) {
     if (target) {
         raw->AttachTo(target, std::move(copy));
     } else {
-        Scene* s = parent ? parent->scene() : Engine::Get().scenes().targetScene();
-        raw->SetSceneRecursive(s);
-        s->roots_.push_back(std::move(copy));
+        raw->AttachAsRoot(parent ? parent->scene() : Engine::Get().scenes().targetScene(),
+                          std::move(copy));
     }
     if (worldPositionStays) raw->transform().SetPosition(worldPos);
     WakeTree(raw);
@@ -489,8 +536,7 @@ void DontDestroyOnLoad(Object* object) {
     Scene* target = Engine::Get().scenes().persistentScene();
     if (object->scene() == target) return;
     std::unique_ptr<Object> self = object->Detach();
-    object->SetSceneRecursive(target);
-    target->roots_.push_back(std::move(self));
+    object->AttachAsRoot(target, std::move(self));
 }
 
 Object* Find(std::string_view nameOrPath) {

@@ -26,6 +26,20 @@ struct RectData {
     Vec2 sizeDelta{100, 100};
 };
 
+class Transform;
+
+// Where an object stands in the world: built down the hierarchy one level at a time, each
+// level applying its parent's placement to its own local values.
+struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    Vec3 Apply(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
+    // The local point that Apply takes to `world` (0 on an axis of zero scale).
+    Vec3 InverseApply(Vec3 world) const;
+    Placement Child(const Transform& t) const;
+};
+
 // Position, rotation and scale of an object relative to its parent, and for UI objects the
 // layout rectangle. Lives inside its Object.
 class Transform {
@@ -50,8 +64,10 @@ public:
     void Rotate(Vec3 euler, Space space = Space::Self);
 
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     Vec3 lossyScale() const;
+    // World position, rotation and scale together, in one walk up the hierarchy.
+    Placement placement() const;
 
     // Moves along the object's own axes (Self) or the world's, by a distance in world units.
     void Translate(Vec3 delta, Space space = Space::Self);
@@ -75,7 +91,7 @@ public:
     // Layout rectangle (UI objects).
     bool isRect() const { return rect_.has_value(); }
     void MakeRect();
-    const RectData& rectData() const;
+    const RectData& rectData() const { return rect_ ? *rect_ : kNoRect; }
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
     Vec2 sizeDelta() const { return rectData().sizeDelta; }
@@ -93,15 +109,33 @@ public:
     // The rectangle's four corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
 
+    // Set when the layout rectangle of this object, or the placement or rectangle of anything
+    // below it, changed since the flag was last cleared. The UI's cached bounds of a subtree
+    // (in the subtree root's own space) read and clear it; a change marks its way up until it
+    // meets a mark, so a clear mark means nothing below changed.
+    bool subtreeChanged() const { return subtreeChanged_; }
+    void ClearSubtreeChanged() const { subtreeChanged_ = false; }
+
 private:
     friend class Object;
+    static constexpr RectData kNoRect{};
     Vec2 AnchorReference() const;  // in the parent's local space
+    // The object's placement changed: what holds it is marked. Its rectangle changed: so is it.
+    void NoteMoved();
+    void NoteReshaped();
+    static void MarkUpwards(Object* o);
     Object* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::optional<RectData> rect_;
+    mutable bool subtreeChanged_ = true;
 };
+
+inline Placement Placement::Child(const Transform& t) const {
+    return {Apply(t.localPosition()), rotation * t.localRotation(),
+            Vec3::Scale(scale, t.localScale())};
+}
 
 // An object of a scene: a name, an active flag, a transform, children and components.
 class Object : public Trackable {
@@ -179,6 +213,7 @@ private:
     Component* Attach(std::unique_ptr<Component> c);
     std::unique_ptr<Object> Detach();
     void AttachTo(Object* parent, std::unique_ptr<Object> self, int index = -1);
+    void AttachAsRoot(Scene* scene, std::unique_ptr<Object> self);
     void SetSceneRecursive(Scene* scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;

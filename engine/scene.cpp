@@ -101,6 +101,7 @@ bool SceneManager::UnloadScene(const std::string& name) {
 void SceneManager::BeginUnload(Scene& scene) {
     if (scene.unloading_) return;
     scene.unloading_ = true;
+    hierarchy_.Changed();
     if (active_ == &scene) active_ = nullptr;
     if (onUnloading) onUnloading(scene);
 }
@@ -154,6 +155,7 @@ void SceneManager::DestroyScene(Scene& scene) {
         });
     }
     scene.live_ = false;
+    hierarchy_.Changed();
 }
 
 void SceneManager::ProcessEndOfFrame() {
@@ -197,6 +199,7 @@ void SceneManager::ProcessPendingLoads() {
         building_ = nullptr;
         if (r.mode == LoadMode::Single || !active_) active_ = raw;
         raw->live_ = true;
+        hierarchy_.Changed();
         // A root may move to the kept scene while it wakes (DontDestroyOnLoad in Awake): walk a
         // copy so that every root of the load wakes.
         for (Object* root : raw->roots()) {
@@ -228,6 +231,7 @@ void SceneManager::Clear() {
     pendingLoads_.clear();
     active_ = nullptr;
     building_ = nullptr;
+    hierarchy_.Changed();
 }
 
 }  // namespace engine

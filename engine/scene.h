@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/hierarchy_index.h"
+
 namespace engine {
 
 class Object;
@@ -71,6 +73,9 @@ public:
     Scene* targetScene();
     Scene* persistentScene();
     bool hasPendingLoads() const { return !pendingLoads_.empty(); }
+    // Components by kind across the loaded scenes; everything that changes the hierarchy
+    // reports it here.
+    HierarchyIndex& hierarchy() { return hierarchy_; }
 
     // Engine phases.
     void ProcessEndOfFrame();
@@ -95,6 +100,7 @@ private:
     Scene* building_ = nullptr;
     Scene* active_ = nullptr;
     int nextHandle_ = 1;
+    HierarchyIndex hierarchy_{*this};
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libspdlog-dev libfmt-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-wqy-microhei fontconfig
+  libfontconfig-dev fonts-wqy-microhei fontconfig
 )
 
 missing=()

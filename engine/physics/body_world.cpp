@@ -128,7 +128,7 @@ void BodyWorld::DestroyBody(b2Body* body) {
     world_->DestroyBody(body);  // its fixtures and joints go with it
 }
 
-void BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
+bool BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
     // Bodies and fixtures whose components have gone, before anything moves in Box2D.
     std::erase_if(bodies_, [&](const std::unique_ptr<BodyRecord>& r) {
         if (r->ref) return false;
@@ -176,10 +176,12 @@ void BodyWorld::Step(float dt, const detail::ColliderSnapshot& colliders) {
         BeforeStep(r, dt);
     }
 
+    if (bodies_.empty() && fixtures_.empty()) return false;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
     for (auto& r : bodies_)
         if (r->active) AfterStep(*r);
+    return true;
 }
 
 void BodyWorld::SyncBody(BodyRecord& r) {
@@ -248,6 +250,8 @@ void BodyWorld::SyncFixtures(const detail::ColliderSnapshot& colliders) {
                 f.ownBody = nullptr;
             }
         } else {
+            // A collider of its own static body whose outline stands as it stood: nothing to redo.
+            if (e.outline == f.builtFrom && f.ownBody && f.on == f.ownBody) continue;
             b2Vec2 p;
             float a;
             PoseOf(e.object->transform(), p, a);
@@ -271,6 +275,7 @@ void BodyWorld::SyncFixtures(const detail::ColliderSnapshot& colliders) {
         for (size_t i = 0; same && i < local.size(); ++i)
             same = detail::SamePiece(local[i], f.local[i]);
         if (!same) SetFixtures(f, target, std::move(local));
+        f.builtFrom = e.outline;
     }
 }
 

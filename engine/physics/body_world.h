@@ -31,7 +31,8 @@ public:
 
     void Add(Rigidbody2D* rb);
     // `colliders` holds every collider that may touch now, their outlines in world terms.
-    void Step(float dt, const detail::ColliderSnapshot& colliders);
+    // False when there was nothing to simulate (no body, no solid collider): nothing moved.
+    bool Step(float dt, const detail::ColliderSnapshot& colliders);
 
 private:
     struct BodyRecord {
@@ -57,6 +58,7 @@ private:
         b2Body* on = nullptr;
         std::vector<b2Fixture*> fixtures;
         std::vector<ColliderShape> local;
+        uint64_t builtFrom = 0;  // the collider's outline the fixtures were last checked against
         bool seen = false;
     };
     class Filter : public b2ContactFilter {

@@ -14,25 +14,43 @@
 
 namespace engine {
 
-Vec2 Collider2D::Placement::Apply(Vec2 local) const {
-    Vec3 w = position + rotation * Vec3::Scale(scale, Vec3{local.x, local.y, 0});
-    return {w.x, w.y};
+namespace {
+// A point of an outline in world units; the placement is read once for all of them.
+Vec2 ToWorld(const Placement& at, Vec2 local) {
+    return at.Apply(Vec3{local.x, local.y, 0}).xy();
+}
+}  // namespace
+
+ColliderShape& ColliderShapes::Add() {
+    if (count_ == pieces_.size()) pieces_.emplace_back();
+    ColliderShape& s = pieces_[count_++];
+    s.circle = false;
+    s.center = {};
+    s.radius = 0;
+    s.points.clear();
+    return s;
 }
 
-Collider2D::Placement Collider2D::WorldPlacement() const {
-    const Transform& t = transform();
-    return {t.position(), t.rotation(), t.lossyScale()};
+bool ColliderShapes::operator==(const ColliderShapes& o) const {
+    return count_ == o.count_ && std::equal(begin(), end(), o.begin());
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (Object* o = gameObject(); o; o = o->parent())
-        if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb;
-    return nullptr;
+    // A body is added or removed, and an object moves to another parent, only with a change of
+    // the hierarchy.
+    uint64_t version = Engine::Get().scenes().hierarchy().version();
+    if (slot_.bodyVersion == version) return slot_.body;
+    Rigidbody2D* found = nullptr;
+    for (Object* o = gameObject(); o && !found; o = o->parent())
+        found = o->GetComponent<Rigidbody2D>();
+    slot_.body = found;
+    slot_.bodyVersion = version;
+    return found;
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
     if (!isActiveAndEnabled() || gameObject()->scene()->unloading()) return false;
-    std::vector<ColliderShape> pieces;
+    ColliderShapes pieces;
     GetWorldShapes(pieces);
     for (const ColliderShape& piece : pieces) {
         detail::WorldShape shape;
@@ -42,7 +60,7 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 }
 
 Rect Collider2D::bounds() const {
-    std::vector<ColliderShape> pieces;
+    ColliderShapes pieces;
     GetWorldShapes(pieces);
     bool any = false;
     b2AABB box;
@@ -89,7 +107,7 @@ void BoxCollider2D::FitToRect() {
     offset = r.center();
 }
 
-void BoxCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
+void BoxCollider2D::GetWorldShapes(ColliderShapes& out) const {
     Vec2 extent = size;
     Vec2 centre = offset;
     if (autoFitRect && transform().isRect()) {
@@ -98,38 +116,34 @@ void BoxCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
         centre = r.center();
     }
     float hx = std::fabs(extent.x) / 2, hy = std::fabs(extent.y) / 2;
-    Placement at = WorldPlacement();
-    ColliderShape s;
-    s.points = {at.Apply(centre + Vec2{-hx, -hy}), at.Apply(centre + Vec2{hx, -hy}),
-                at.Apply(centre + Vec2{hx, hy}), at.Apply(centre + Vec2{-hx, hy})};
-    out.push_back(std::move(s));
+    Placement at = transform().placement();
+    out.Add().points = {ToWorld(at, centre + Vec2{-hx, -hy}), ToWorld(at, centre + Vec2{hx, -hy}),
+                        ToWorld(at, centre + Vec2{hx, hy}), ToWorld(at, centre + Vec2{-hx, hy})};
 }
 
 // ---------------------------------------------------------------- circle
 
-void CircleCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
-    Placement at = WorldPlacement();
-    ColliderShape s;
+void CircleCollider2D::GetWorldShapes(ColliderShapes& out) const {
+    Placement at = transform().placement();
+    ColliderShape& s = out.Add();
     s.circle = true;
-    s.center = at.Apply(offset);
+    s.center = ToWorld(at, offset);
     s.radius = radius * std::max(std::fabs(at.scale.x), std::fabs(at.scale.y));
-    out.push_back(std::move(s));
 }
 
 // ---------------------------------------------------------------- polygon
 
-void PolygonCollider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
+void PolygonCollider2D::GetWorldShapes(ColliderShapes& out) const {
     if (!splitDone_ || splitFrom_ != points) {
         splitFrom_ = points;
         splitOk_ = geometry::SplitIntoConvexPieces(points, b2_maxPolygonVertices, pieces_);
         splitDone_ = true;
     }
     if (!splitOk_) return;
-    Placement at = WorldPlacement();
+    Placement at = transform().placement();
     for (const auto& piece : pieces_) {
-        ColliderShape s;
-        for (Vec2 p : piece) s.points.push_back(at.Apply(offset + p));
-        out.push_back(std::move(s));
+        ColliderShape& s = out.Add();
+        for (Vec2 p : piece) s.points.push_back(ToWorld(at, offset + p));
     }
 }
 

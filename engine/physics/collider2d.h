@@ -19,6 +19,29 @@ struct ColliderShape {
     Vec2 center;
     float radius = 0;
     std::vector<Vec2> points;
+    bool operator==(const ColliderShape&) const = default;
+};
+
+// The pieces a collider writes. Kept from one use to the next, their room is reused.
+class ColliderShapes {
+public:
+    void Clear() { count_ = 0; }
+    // A new piece, empty.
+    ColliderShape& Add();
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const ColliderShape& operator[](size_t i) const { return pieces_[i]; }
+    const ColliderShape* begin() const { return pieces_.data(); }
+    const ColliderShape* end() const { return pieces_.data() + count_; }
+    bool operator==(const ColliderShapes& o) const;
+    void swap(ColliderShapes& o) noexcept {
+        pieces_.swap(o.pieces_);
+        std::swap(count_, o.count_);
+    }
+
+private:
+    std::vector<ColliderShape> pieces_;
+    size_t count_ = 0;
 };
 
 struct ContactPoint2D {
@@ -45,6 +68,9 @@ struct PhysicsSlot {
     PhysicsSlot& operator=(const PhysicsSlot&) { return *this; }
     uint64_t id = 0;
     bool complained = false;  // bad input already logged
+    // The collider's body as found at a version of the hierarchy.
+    mutable uint64_t bodyVersion = 0;
+    mutable Rigidbody2D* body = nullptr;
 };
 }  // namespace detail
 
@@ -55,28 +81,19 @@ public:
     bool isTrigger = false;
     Vec2 offset{0, 0};  // local
 
-    // The nearest Rigidbody2D on this object or up its parents.
+    // The nearest Rigidbody2D on this object or up its parents; looked for again only after
+    // the hierarchy changed.
     Rigidbody2D* attachedRigidbody() const;
     // Whether the point lies inside (false while disabled or inactive).
     bool OverlapPoint(Vec2 world) const;
     // World-space box around the outline; empty at the object's position when it has none.
     Rect bounds() const;
-    // The outline's convex pieces in world units as the transform stands now. Empty when the
-    // outline is unusable.
-    virtual void GetWorldShapes(std::vector<ColliderShape>& out) const = 0;
+    // Writes the outline's convex pieces in world units as the transform stands now (none when
+    // the outline is unusable).
+    virtual void GetWorldShapes(ColliderShapes& out) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
-
-protected:
-    // The transform's world placement, read once for all the points of an outline.
-    struct Placement {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-        Vec2 Apply(Vec2 local) const;
-    };
-    Placement WorldPlacement() const;
 
 private:
     friend class Physics;
@@ -92,14 +109,14 @@ public:
 
     // Takes size and offset from the object's layout rectangle once.
     void FitToRect();
-    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+    void GetWorldShapes(ColliderShapes& out) const override;
 };
 
 // A circle; its radius is scaled by the larger of the x and y world scales.
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
-    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+    void GetWorldShapes(ColliderShapes& out) const override;
 };
 
 // A polygon outline in local points. A concave outline or one of more than eight points is split
@@ -107,7 +124,7 @@ public:
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points;
-    void GetWorldShapes(std::vector<ColliderShape>& out) const override;
+    void GetWorldShapes(ColliderShapes& out) const override;
 
 private:
     // Convex pieces of `points`, worked out again when the points change.

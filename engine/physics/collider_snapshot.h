@@ -26,6 +26,7 @@ struct ColliderEntry {
     bool trigger = false;
     bool dynamic = false;  // belongs to a dynamic body
     Vec2 velocity;         // of its body before the last step
+    uint64_t outline = 0;  // changes whenever its outline does
     int firstShape = 0;
     int shapeCount = 0;
     b2AABB box;

@@ -62,14 +62,27 @@ ContactTracker::Contact* ContactTracker::Live(const Event& e) {
     return e.slot < slots_.size() && slots_[e.slot].serial == e.serial ? &slots_[e.slot] : nullptr;
 }
 
+void ContactTracker::Batch::Clear() {
+    events.clear();
+    ended.clear();
+    impacts.clear();
+}
+
 void ContactTracker::Update(const ColliderSnapshot& snap) {
     for (Contact& c : slots_) c.seen = false;
-    Batch batch;
-    std::vector<Event> began;
+    // The buffers of the last check lend their room; a check started by a handler meanwhile
+    // finds them taken and makes its own.
+    Batch batch = std::move(spareBatch_);
+    batch.Clear();
+    std::vector<Event>& began = began_;
+    std::vector<Event>& stayed = stayed_;
+    began.clear();
+    stayed.clear();
 
     // Sweep along x: only pairs whose boxes overlap are tested.
     const auto& list = snap.colliders;
-    std::vector<size_t> order(list.size());
+    std::vector<size_t>& order = order_;
+    order.resize(list.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](size_t i, size_t j) {
         return list[i].box.lowerBound.x < list[j].box.lowerBound.x;
@@ -89,7 +102,6 @@ void ContactTracker::Update(const ColliderSnapshot& snap) {
     }
 
     // Ends first, then begins (in pair order), then stays.
-    std::vector<Event> stayed;
     for (uint32_t s = 0; s < slots_.size(); ++s) {
         Contact& c = slots_[s];
         if (c.serial == 0) continue;
@@ -110,6 +122,7 @@ void ContactTracker::Update(const ColliderSnapshot& snap) {
     batch.events.insert(batch.events.end(), began.begin(), began.end());
     batch.events.insert(batch.events.end(), stayed.begin(), stayed.end());
     Deliver(batch);
+    spareBatch_ = std::move(batch);
 }
 
 void ContactTracker::Consider(const ColliderSnapshot& snap, const ColliderEntry& a,

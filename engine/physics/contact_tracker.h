@@ -63,6 +63,7 @@ private:
         std::vector<Contact> ended;
         std::vector<Impact> impacts;
         void AddExits(Contact contact);
+        void Clear();
     };
 
     void Consider(const ColliderSnapshot& snap, const ColliderEntry& a, const ColliderEntry& b,
@@ -77,6 +78,11 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<Key, uint32_t, KeyHash> index_;
     uint64_t nextSerial_ = 1;
+    // Room kept from one check to the next.
+    Batch spareBatch_;
+    std::vector<Event> began_;
+    std::vector<Event> stayed_;
+    std::vector<size_t> order_;
 };
 
 }  // namespace engine::detail

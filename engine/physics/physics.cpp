@@ -47,17 +47,33 @@ std::vector<int> HierarchyKey(const Object* o) {
 }  // namespace
 
 struct Physics::Impl {
+    // A collider's outline as it stood at the last check, with its Box2D shapes: one that has
+    // not moved since is not worked out again.
+    struct Outline {
+        ColliderShapes pieces;
+        std::vector<detail::WorldShape> shapes;
+        b2AABB box;
+        uint64_t stamp = 0;  // new at every change
+    };
+    struct Tracked {
+        Ref<Collider2D> collider;
+        Outline outline;
+    };
+
     BodyWorld world;
     detail::ContactTracker contacts;
-    std::vector<Ref<Collider2D>> colliders;  // in registration order
+    std::vector<Tracked> colliders;  // in registration order
     uint64_t nextId = 1;
+    uint64_t nextStamp = 1;
     detail::ColliderSnapshot snapshot;
-    std::vector<ColliderShape> pieces;
+    ColliderShapes pieces;
 
     // Every collider that may touch now. `stepVelocities`: report velocities from before the
     // step just taken rather than the current ones.
     void Collect(detail::ColliderSnapshot& out, bool stepVelocities);
-    bool Add(Collider2D* c, detail::ColliderSnapshot& out, bool stepVelocities);
+    bool Add(Tracked& t, detail::ColliderSnapshot& out, bool stepVelocities);
+    // Brings the outline up to date with the collider as it stands.
+    void Refresh(const Collider2D& c, Outline& outline);
 };
 
 Physics::Physics() : impl_(std::make_unique<Impl>()) {}
@@ -65,31 +81,44 @@ Physics::~Physics() = default;
 
 void Physics::Impl::Collect(detail::ColliderSnapshot& out, bool stepVelocities) {
     out.Clear();
-    std::erase_if(colliders, [](const Ref<Collider2D>& r) { return !r; });
-    for (size_t i = 0; i < colliders.size(); ++i) Add(colliders[i].get(), out, stepVelocities);
+    std::erase_if(colliders, [](const Tracked& t) { return !t.collider; });
+    for (Tracked& t : colliders) Add(t, out, stepVelocities);
 }
 
-bool Physics::Impl::Add(Collider2D* c, detail::ColliderSnapshot& out, bool stepVelocities) {
+void Physics::Impl::Refresh(const Collider2D& c, Outline& outline) {
+    pieces.Clear();
+    c.GetWorldShapes(pieces);
+    if (outline.stamp != 0 && pieces == outline.pieces) return;
+    outline.stamp = nextStamp++;
+    outline.pieces.swap(pieces);
+    outline.shapes.clear();
+    for (const ColliderShape& piece : outline.pieces) {
+        detail::WorldShape shape;
+        if (!detail::MakeShape(piece, shape)) continue;
+        if (outline.shapes.empty()) {
+            outline.box = shape.box;
+        } else {
+            outline.box.Combine(shape.box);
+        }
+        outline.shapes.push_back(shape);
+    }
+}
+
+bool Physics::Impl::Add(Tracked& t, detail::ColliderSnapshot& out, bool stepVelocities) {
+    Collider2D* c = t.collider.get();
     Object* o = c->gameObject();
     if (!c->enabled() || !o || !o->activeInHierarchy() || !o->scene() || o->scene()->unloading())
         return false;
     Rigidbody2D* rb = c->attachedRigidbody();
     if (rb && !rb->isLive()) return false;
 
-    pieces.clear();
-    c->GetWorldShapes(pieces);
     detail::ColliderEntry e;
+    Refresh(*c, t.outline);
+    e.outline = t.outline.stamp;
     e.firstShape = static_cast<int>(out.shapes.size());
-    for (const ColliderShape& piece : pieces) {
-        detail::WorldShape shape;
-        if (!detail::MakeShape(piece, shape)) continue;
-        if (e.shapeCount++ == 0) {
-            e.box = shape.box;
-        } else {
-            e.box.Combine(shape.box);
-        }
-        out.shapes.push_back(shape);
-    }
+    e.shapeCount = static_cast<int>(t.outline.shapes.size());
+    e.box = t.outline.box;
+    out.shapes.insert(out.shapes.end(), t.outline.shapes.begin(), t.outline.shapes.end());
     if (e.shapeCount == 0) {
         if (!c->slot_.complained)
             log::Warn(
@@ -115,11 +144,15 @@ bool Physics::Impl::Add(Collider2D* c, detail::ColliderSnapshot& out, bool stepV
 }
 
 void Physics::FixedStep(float dt) {
-    if (std::isfinite(dt) && dt > 0) {
+    bool step = std::isfinite(dt) && dt > 0;
+    bool simulated = false;
+    if (step) {
         impl_->Collect(impl_->snapshot, false);
-        impl_->world.Step(dt, impl_->snapshot);
+        simulated = impl_->world.Step(dt, impl_->snapshot);
     }
-    impl_->Collect(impl_->snapshot, true);
+    // With nothing simulated nothing moved and no collider has a velocity to report: the
+    // colliders stand as collected for the step.
+    if (simulated || !step) impl_->Collect(impl_->snapshot, true);
     impl_->contacts.Update(impl_->snapshot);
 }
 
@@ -193,7 +226,7 @@ void Physics::SetGravity(Vec2 g) {
 void Physics::Register(Collider2D* collider) {
     if (collider->slot_.id != 0) return;
     collider->slot_.id = impl_->nextId++;
-    impl_->colliders.emplace_back(collider);
+    impl_->colliders.push_back({collider, {}});
 }
 
 void Physics::Register(Rigidbody2D* body) {

@@ -5,26 +5,14 @@
 
 namespace engine {
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    Vec3 c = gameObject() ? transform().position() : Vec3{};
-    float ppu = pixelsPerUnit();
-    return {c.x + (screen.x - kScreenWidth / 2) / ppu, c.y + (screen.y - kScreenHeight / 2) / ppu,
-            screen.z};
-}
-
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    Vec3 c = gameObject() ? transform().position() : Vec3{};
-    float ppu = pixelsPerUnit();
-    return {(world.x - c.x) * ppu + kScreenWidth / 2, (world.y - c.y) * ppu + kScreenHeight / 2,
-            world.z - c.z};
+Camera::View Camera::view() const {
+    return {gameObject() ? transform().position() : Vec3{}, pixelsPerUnit()};
 }
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Scene* s : Engine::Get().scenes().loadedScenes())
-        for (Object* root : s->roots())
-            for (Camera* cam : root->GetComponentsInChildren<Camera>(false))
-                if (cam->isActiveAndEnabled() && (!best || cam->depth >= best->depth)) best = cam;
+    for (const auto& [component, cam] : Engine::Get().scenes().hierarchy().All<Camera>())
+        if (cam->isActiveAndEnabled() && (!best || cam->depth >= best->depth)) best = cam;
     return best;
 }
 

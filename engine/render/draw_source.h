@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -19,8 +20,25 @@ public:
     virtual void AppendDrawItems(DrawList& out, const Camera& camera) const = 0;
 };
 
-// Every enabled draw source on an active object of the loaded scenes, in drawing order:
-// overlay last, then by drawOrder, ties in scene load order and hierarchy order (later on top).
+// Puts sources given in scene load order and hierarchy order into drawing order: overlay last,
+// then by drawOrder, ties as they were (later on top).
+template <class T>
+void SortForDrawing(std::vector<const T*>& sources) {
+    auto before = [](const T* a, const T* b) {
+        if (a->overlay() != b->overlay()) return !a->overlay();
+        return a->drawOrder() < b->drawOrder();
+    };
+    if (sources.size() > 32) {
+        std::stable_sort(sources.begin(), sources.end(), before);
+        return;
+    }
+    // A few: sorted in place, without the buffer a stable sort asks for.
+    for (size_t i = 1; i < sources.size(); ++i)
+        for (size_t k = i; k > 0 && before(sources[k], sources[k - 1]); --k)
+            std::swap(sources[k], sources[k - 1]);
+}
+
+// Every enabled draw source on an active object of the loaded scenes, in drawing order.
 std::vector<const DrawSource*> DrawSourcesInOrder();
 
 // The frame's draw list as seen by the main camera.

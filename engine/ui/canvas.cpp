@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
@@ -13,18 +14,6 @@ namespace engine {
 namespace {
 
 const Vec2 kScreenCentre{kScreenWidth / 2, kScreenHeight / 2};
-
-// A world transform built down the hierarchy, one step per level.
-struct WorldTransform {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale{1, 1, 1};
-    Vec3 Apply(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
-    WorldTransform Child(const Transform& t) const {
-        return {Apply(t.localPosition()), rotation * t.localRotation(),
-                Vec3::Scale(scale, t.localScale())};
-    }
-};
 
 Rect Bounds(const Vec2 (&c)[4]) {
     return BoundsOf(c, 4);
@@ -42,96 +31,195 @@ bool Overlaps(Rect a, Rect b) {
            b.y <= a.y + a.height;
 }
 
+// Canvas::WorldToScreen for many points, with what it reads from the camera or the canvas's
+// transform worked out once.
+class ScreenMapping {
+public:
+    ScreenMapping(const Canvas& canvas, const Camera& camera)
+        : overlay_(canvas.overlay()), view_(camera.view()) {
+        if (overlay_) canvasAt_ = canvas.transform().placement();
+    }
+    Vec2 operator()(Vec3 world) const {
+        if (!overlay_) return view_.WorldToScreen(world).xy();
+        return canvasAt_.InverseApply(world).xy() + kScreenCentre;
+    }
+    // Whether screen x and y follow world x and y alone, each on its own.
+    bool axisAligned() const { return !overlay_ || NoTurn(canvasAt_.rotation); }
+    static bool NoTurn(const Quat& q) { return q.x == 0 && q.y == 0 && q.z == 0; }
+
+private:
+    bool overlay_;
+    Camera::View view_;
+    Placement canvasAt_;
+};
+
+// Walks a canvas's tree from its root down, building world placements one level at a time.
+// It either collects the elements, or, given a screen point, keeps the last one that takes a
+// hit there (the topmost), leaving out subtrees clipped away from the point.
 class Walker {
 public:
-    Walker(const Canvas& canvas, const Camera& camera, bool raycastOnly,
-           std::vector<UIElement>& out)
-        : canvas_(canvas), camera_(camera), raycastOnly_(raycastOnly), out_(out) {}
+    Walker(const Canvas& canvas, detail::CanvasTree& tree, const Camera& camera, bool raycastOnly)
+        : canvas_(canvas), tree_(tree), toScreen_(canvas, camera), raycastOnly_(raycastOnly) {}
 
-    void Run() {
-        const Transform& t = canvas_.transform();
-        WorldTransform root{t.position(), t.rotation(), t.lossyScale()};
-        Visit(*canvas_.gameObject(), root, t.rectSize(), false, {});
+    void Collect(std::vector<UIElement>& out) {
+        viewports_.clear();
+        out_ = &out;
+        Run();
+    }
+    Graphic* Hit(Vec2 point) {
+        viewports_.clear();
+        hitPoint_ = point;
+        hitting_ = true;
+        Run();
+        return hit_;
     }
 
 private:
-    void Visit(const Object& o, const WorldTransform& world, Vec2 size, bool clipped, Rect clip) {
+    using Node = detail::CanvasTree::Node;
+    using PartKind = detail::CanvasTree::PartKind;
+
+    void Run() {
+        if (!tree_.nodes.front().drawsBelow) return;
+        const Transform& t = canvas_.transform();
+        Visit(0, t.placement(), t.rectSize(), false, {});
+    }
+
+    void Emit(const UIElement& e) {
+        if (!hitting_) {
+            out_->push_back(e);
+        } else if ((!e.clipped || e.clip.Contains(hitPoint_)) &&
+                   QuadContains(e.corners, hitPoint_)) {
+            hit_ = e.graphic;
+        }
+    }
+
+    // Whether a graphic of the node may take a hit, as the flags stand.
+    bool MayTakeHits(const Node& node) const {
+        for (uint32_t p = node.firstPart; p < node.partEnd; ++p) {
+            const detail::CanvasTree::Part& part = tree_.parts[p];
+            if (part.kind != PartKind::Graphic) continue;
+            auto* g = static_cast<const Graphic*>(part.component);
+            if (g->enabled() && g->raycastTarget) return true;
+        }
+        return false;
+    }
+
+    // Whether the point lies within the screen box around a subtree's graphics (a pixel wider
+    // than the quads, for rounding).
+    bool MayHoldHit(uint32_t index, const Placement& at, Vec2 size) {
+        const detail::CanvasTree::Bounds* settled = tree_.SettledBounds(index, size);
+        if (!settled || !settled->finite) return true;
+        const detail::CanvasTree::Bounds& b = *settled;
+        if (b.empty) return false;
+        Vec2 lo, hi;
+        if (ScreenMapping::NoTurn(at.rotation) && toScreen_.axisAligned()) {
+            // Nothing turns: two opposite corners span the box on screen.
+            Vec2 p = toScreen_(at.Apply(b.min)), q = toScreen_(at.Apply(b.max));
+            lo = {std::min(p.x, q.x), std::min(p.y, q.y)};
+            hi = {std::max(p.x, q.x), std::max(p.y, q.y)};
+        } else {
+            bool first = true;
+            b.ForEachCorner([&](Vec3 corner) {
+                Vec2 p = toScreen_(at.Apply(corner));
+                lo = first ? p : Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = first ? p : Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                first = false;
+            });
+        }
+        constexpr float kMargin = 1;
+        return hitPoint_.x >= lo.x - kMargin && hitPoint_.x <= hi.x + kMargin &&
+               hitPoint_.y >= lo.y - kMargin && hitPoint_.y <= hi.y + kMargin;
+    }
+
+    void Visit(uint32_t index, const Placement& world, Vec2 size, bool clipped, Rect clip) {
+        // Clips only shrink on the way down: nothing here can take the hit.
+        if (hitting_ && clipped && !clip.Contains(hitPoint_)) return;
+        const Node& node = tree_.nodes[index];
+        const Object& o = *node.object;
         const Transform& t = o.transform();
         UIElement e;
         e.clipped = clipped;
         e.clip = clip;
-        if (t.isRect()) {
-            Vec2 pv = t.pivot();
-            float x0 = -pv.x * size.x, y0 = -pv.y * size.y;
-            const Vec3 local[4] = {
-                {x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
-            for (int i = 0; i < 4; ++i)
-                e.corners[i] = canvas_.WorldToScreen(world.Apply(local[i]), camera_);
-        } else {
-            Vec2 p = canvas_.WorldToScreen(world.position, camera_);
-            for (Vec2& c : e.corners) c = p;
-        }
-        bool visible = !clipped || Overlaps(Bounds(e.corners), clip);
+        // The screen quad, worked out only for a node that shows something or clips.
+        bool placed = false;
+        bool visible = false;
+        auto place = [&] {
+            if (placed) return;
+            placed = true;
+            if (t.isRect()) {
+                Vec2 pv = t.pivot();
+                float x0 = -pv.x * size.x, y0 = -pv.y * size.y;
+                const Vec3 local[4] = {
+                    {x0, y0}, {x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}};
+                for (int i = 0; i < 4; ++i) e.corners[i] = toScreen_(world.Apply(local[i]));
+            } else {
+                Vec2 p = toScreen_(world.position);
+                for (Vec2& c : e.corners) c = p;
+            }
+            // A hit test checks the clip against the point instead.
+            visible = hitting_ || !clipped || Overlaps(Bounds(e.corners), clip);
+        };
 
-        // One pass over the components, graphics first as the commonest.
-        size_t outBefore = out_.size();
         size_t viewportsBefore = viewports_.size();
         bool clips = false;
-        for (const auto& c : o.components()) {
-            Component* comp = c.get();
-            if (auto* g = dynamic_cast<Graphic*>(comp)) {
-                if (visible && t.isRect() && g->enabled() && (!raycastOnly_ || g->raycastTarget)) {
+        for (uint32_t p = node.firstPart; p < node.partEnd; ++p) {
+            const detail::CanvasTree::Part& part = tree_.parts[p];
+            switch (part.kind) {
+                case PartKind::Graphic: {
+                    auto* g = static_cast<Graphic*>(part.component);
+                    if (!t.isRect() || !g->enabled() || (raycastOnly_ && !g->raycastTarget)) break;
+                    place();
+                    if (!visible) break;
                     e.graphic = g;
-                    out_.push_back(e);
+                    Emit(e);
+                    break;
                 }
-            } else if (dynamic_cast<Canvas*>(comp)) {
-                // A canvas below this one draws its own tree.
-                if (&o != canvas_.gameObject()) {
-                    out_.resize(outBefore);
-                    return;
-                }
-            } else if (!comp->enabled()) {
-                continue;
-            } else if (dynamic_cast<RectMask*>(comp)) {
-                clips = true;
-            } else if (auto* scroll = dynamic_cast<ScrollRect*>(comp)) {
-                viewports_.push_back(scroll->viewObject());
+                case PartKind::Mask:
+                    clips |= part.component->enabled();
+                    break;
+                case PartKind::Scroll:
+                    if (part.component->enabled())
+                        viewports_.push_back(
+                            static_cast<ScrollRect*>(part.component)->viewObject());
+                    break;
             }
         }
         if (std::find(viewports_.begin(), viewports_.end(), &o) != viewports_.end()) clips = true;
         if (clips && t.isRect()) {
+            place();
             Rect own = Bounds(e.corners);
             clip = clipped ? Intersect(clip, own) : own;
             clipped = true;
         }
 
-        for (const auto& child : o.children()) {
-            if (!child->activeSelf()) continue;
-            const Transform& ct = child->transform();
-            Vec2 childSize{0, 0};
-            if (ct.isRect()) {
-                const RectData& r = ct.rectData();
-                Vec2 parentSize = t.isRect() ? size : Vec2{0, 0};
-                childSize = {parentSize.x * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
-                             parentSize.y * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
-            }
-            Visit(*child, world.Child(ct), childSize, clipped, clip);
+        for (uint32_t c = index + 1; c < node.end; c = tree_.nodes[c].end) {
+            const Node& child = tree_.nodes[c];
+            if (!child.drawsBelow || !child.object->activeSelf()) continue;
+            if (hitting_ && c + 1 == child.end && !MayTakeHits(child)) continue;
+            const Transform& ct = child.object->transform();
+            Vec2 childSize = detail::ChildRectSize(t, size, ct);
+            Placement childAt = world.Child(ct);
+            if (hitting_ && !MayHoldHit(c, childAt, childSize)) continue;
+            Visit(c, childAt, childSize, clipped, clip);
         }
         viewports_.resize(viewportsBefore);
     }
 
     const Canvas& canvas_;
-    const Camera& camera_;
+    detail::CanvasTree& tree_;
+    ScreenMapping toScreen_;
     bool raycastOnly_;
-    std::vector<UIElement>& out_;
-    std::vector<const Object*> viewports_;
+    std::vector<UIElement>* out_ = nullptr;
+    bool hitting_ = false;
+    Vec2 hitPoint_;
+    Graphic* hit_ = nullptr;
+    std::vector<const Object*>& viewports_ = tree_.viewports;
 };
 
 }  // namespace
 
 Vec2 Canvas::WorldToScreen(Vec3 world, const Camera& camera) const {
-    if (!overlay_) return camera.WorldToScreenPoint(world).xy();
-    return transform().InverseTransformPoint(world).xy() + kScreenCentre;
+    return ScreenMapping(*this, camera)(world);
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen, const Camera& camera) const {
@@ -139,10 +227,15 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen, const Camera& camera) const {
     return transform().TransformPoint(Vec3(screen - kScreenCentre));
 }
 
+detail::CanvasTree& Canvas::Tree() const {
+    tree_.Update(*gameObject(), Engine::Get().scenes().hierarchy().version());
+    return tree_;
+}
+
 void Canvas::CollectElements(std::vector<UIElement>& out, const Camera& camera,
                              bool raycastTargetsOnly) const {
     if (!gameObject()) return;
-    Walker(*this, camera, raycastTargetsOnly, out).Run();
+    Walker(*this, Tree(), camera, raycastTargetsOnly).Collect(out);
 }
 
 void Canvas::AppendDrawItems(DrawList& out, const Camera& camera) const {
@@ -152,13 +245,8 @@ void Canvas::AppendDrawItems(DrawList& out, const Camera& camera) const {
 }
 
 Graphic* Canvas::Raycast(Vec2 screen, const Camera& camera) const {
-    std::vector<UIElement> elements;
-    CollectElements(elements, camera, true);
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (it->clipped && !it->clip.Contains(screen)) continue;
-        if (QuadContains(it->corners, screen)) return it->graphic;
-    }
-    return nullptr;
+    if (!gameObject()) return nullptr;
+    return Walker(*this, Tree(), camera, true).Hit(screen);
 }
 
 const Camera& UICamera() {
@@ -167,9 +255,20 @@ const Camera& UICamera() {
     return main ? *main : fallback;
 }
 
+namespace {
+// The nearest canvas at or above an object, inactive ones included.
+const Canvas* CanvasAbove(const Object* o) {
+    if (!o->scene() || !o->scene()->isLoaded()) return o->GetComponentInParent<Canvas>(true);
+    HierarchyIndex& index = Engine::Get().scenes().hierarchy();
+    for (; o; o = o->parent())
+        if (const Canvas* canvas = index.On<Canvas>(o)) return canvas;
+    return nullptr;
+}
+}  // namespace
+
 Vec2 ScreenToLocal(const Transform& t, Vec2 screen) {
     const Camera& camera = UICamera();
-    const Canvas* canvas = t.gameObject()->GetComponentInParent<Canvas>(true);
+    const Canvas* canvas = CanvasAbove(t.gameObject());
     Vec3 world =
         canvas ? canvas->ScreenToWorld(screen, camera) : camera.ScreenToWorldPoint(Vec3(screen));
     return t.InverseTransformPoint(world).xy();

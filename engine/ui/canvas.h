@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/draw_source.h"
+#include "engine/ui/canvas_tree.h"
 
 namespace engine {
 
@@ -50,6 +51,10 @@ public:
 private:
     int sortingOrder_ = 0;
     bool overlay_ = false;
+    // The tree as the hierarchy stands.
+    detail::CanvasTree& Tree() const;
+
+    mutable detail::CanvasTree tree_;
 };
 
 // The camera UI conversions use: the main camera, or a default one at the origin.

@@ -32,11 +32,11 @@ bool ScrollRect::Measure(Box& view, Box& box) const {
     view = {vr.min(), vr.max()};
     Vec3 corners[4];
     c->transform().GetWorldCorners(corners);
-    const Transform& vt = v->transform();
-    Vec2 p = vt.InverseTransformPoint(corners[0]).xy();
+    Placement vt = v->transform().placement();
+    Vec2 p = vt.InverseApply(corners[0]).xy();
     box = {p, p};
     for (int i = 1; i < 4; ++i) {
-        p = vt.InverseTransformPoint(corners[i]).xy();
+        p = vt.InverseApply(corners[i]).xy();
         box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
         box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }
@@ -46,6 +46,10 @@ bool ScrollRect::Measure(Box& view, Box& box) const {
 Vec2 ScrollRect::normalizedPosition() const {
     Box view, box;
     if (!Measure(view, box)) return {0, 0};
+    return NormalizedPosition(view, box);
+}
+
+Vec2 ScrollRect::NormalizedPosition(const Box& view, const Box& box) {
     Vec2 out;
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = At(box.size(), axis) - At(view.size(), axis);
@@ -63,15 +67,13 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     Prime();
     MoveToNormalized(0, p.x);
     MoveToNormalized(1, p.y);
-    UpdateScrollbars();
-    NotifyIfMoved();
+    Refresh();
 }
 
 void ScrollRect::SetAxis(int axis, float value) {
     Prime();
     MoveToNormalized(axis, value);
-    UpdateScrollbars();
-    NotifyIfMoved();
+    Refresh();
 }
 
 void ScrollRect::MoveToNormalized(int axis, float value) {
@@ -93,8 +95,8 @@ void ScrollRect::MoveContent(Vec2 delta) {
     Object* c = content.get();
     Object* v = viewObject();
     if (!c || !v || (delta.x == 0 && delta.y == 0)) return;
-    const Transform& vt = v->transform();
-    Vec3 world = vt.TransformPoint(Vec3(delta)) - vt.TransformPoint(Vec3(0, 0));
+    Placement vt = v->transform().placement();
+    Vec3 world = vt.Apply(Vec3(delta)) - vt.Apply(Vec3(0, 0));
     c->transform().SetPosition(c->transform().position() + world);
 }
 
@@ -119,7 +121,7 @@ Vec2 ScrollRect::ClampContent() {
 void ScrollRect::Start() {
     BindScrollbars();
     Prime();
-    UpdateScrollbars();
+    Refresh(false);
 }
 
 void ScrollRect::Update() {
@@ -137,8 +139,7 @@ void ScrollRect::Update() {
         if (hit.x != 0) velocity_.x = 0;
         if (hit.y != 0) velocity_.y = 0;
     }
-    UpdateScrollbars();
-    NotifyIfMoved();
+    Refresh();
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
@@ -180,8 +181,7 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
     if (!horizontal) velocity_.x = 0;
     if (!vertical) velocity_.y = 0;
     lastDragPointer_ = pointer;
-    UpdateScrollbars();
-    NotifyIfMoved();
+    Refresh();
 }
 
 void ScrollRect::OnEndDrag(const PointerEvent&) {
@@ -214,11 +214,18 @@ void ScrollRect::OnVerticalScrollbar(float v) {
     if (isActiveAndEnabled()) SetAxis(1, v);
 }
 
-void ScrollRect::UpdateScrollbars() {
+void ScrollRect::Refresh(bool notify) {
     BindScrollbars();
     Box view, box;
-    if (!Measure(view, box)) return;
-    Vec2 pos = normalizedPosition();
+    Vec2 pos{0, 0};
+    if (Measure(view, box)) {
+        pos = NormalizedPosition(view, box);
+        UpdateScrollbars(view, box, pos);
+    }
+    if (notify) NotifyIfMoved(pos);
+}
+
+void ScrollRect::UpdateScrollbars(const Box& view, const Box& box, Vec2 pos) {
     Scrollbar* bars[2] = {boundH_.get(), boundV_.get()};
     for (int axis = 0; axis < 2; ++axis) {
         Scrollbar* sb = bars[axis];
@@ -235,8 +242,7 @@ void ScrollRect::Prime() {
     lastReported_ = normalizedPosition();
 }
 
-void ScrollRect::NotifyIfMoved() {
-    Vec2 now = normalizedPosition();
+void ScrollRect::NotifyIfMoved(Vec2 now) {
     if (std::abs(now.x - lastReported_.x) < 1e-5f && std::abs(now.y - lastReported_.y) < 1e-5f)
         return;
     lastReported_ = now;

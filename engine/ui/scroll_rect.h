@@ -55,6 +55,7 @@ private:
     };
     // The view and the content in the view's local space; false without content.
     bool Measure(Box& view, Box& box) const;
+    static Vec2 NormalizedPosition(const Box& view, const Box& box);
     void SetAxis(int axis, float value);
     void MoveToNormalized(int axis, float value);
     // Moves the content by a vector in the view's local space.
@@ -64,8 +65,10 @@ private:
     void BindScrollbars();
     void OnHorizontalScrollbar(float v);
     void OnVerticalScrollbar(float v);
-    void UpdateScrollbars();
-    void NotifyIfMoved();
+    // Brings the scrollbars up to date and, unless told not to, reports a move of the content.
+    void Refresh(bool notify = true);
+    void UpdateScrollbars(const Box& view, const Box& box, Vec2 pos);
+    void NotifyIfMoved(Vec2 now);
     void Prime();
 
     Ref<Scrollbar> boundH_;

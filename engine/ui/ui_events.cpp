@@ -1,6 +1,9 @@
 #include "engine/ui/ui_events.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -18,35 +21,92 @@ namespace {
 
 using Kind = PointerEventKind;
 
+constexpr int kKinds = static_cast<int>(Kind::EndDrag) + 1;
+
+// The handler interfaces a component's class implements, found once per class, with where each
+// sits in an object of that class (the same in every object of it): a cross-cast through the
+// class hierarchy costs more than the handler it finds.
+struct HandlerKinds {
+    unsigned kinds = 0;  // a bit per event kind
+    std::ptrdiff_t at[kKinds] = {};
+    bool filter = false;
+    std::ptrdiff_t filterAt = 0;
+};
+
+unsigned Bit(Kind kind) {
+    return 1u << static_cast<unsigned>(kind);
+}
+
+std::ptrdiff_t Offset(const Component* c, const void* part) {
+    return static_cast<const char*>(part) - reinterpret_cast<const char*>(c);
+}
+
+template <class Part>
+Part* At(Component* c, std::ptrdiff_t at) {
+    return reinterpret_cast<Part*>(reinterpret_cast<char*>(c) + at);
+}
+
+const HandlerKinds& KindsOf(Component* c) {
+    static std::unordered_map<const std::type_info*, HandlerKinds> known;
+    auto [it, added] = known.try_emplace(&typeid(*c));
+    if (added) {
+        HandlerKinds& k = it->second;
+        auto note = [&](const void* part, Kind kind) {
+            if (!part) return;
+            k.kinds |= Bit(kind);
+            k.at[static_cast<int>(kind)] = Offset(c, part);
+        };
+        note(dynamic_cast<PointerDownHandler*>(c), Kind::PointerDown);
+        note(dynamic_cast<PointerUpHandler*>(c), Kind::PointerUp);
+        note(dynamic_cast<PointerClickHandler*>(c), Kind::PointerClick);
+        note(dynamic_cast<PointerEnterHandler*>(c), Kind::PointerEnter);
+        note(dynamic_cast<PointerExitHandler*>(c), Kind::PointerExit);
+        note(dynamic_cast<BeginDragHandler*>(c), Kind::BeginDrag);
+        note(dynamic_cast<DragHandler*>(c), Kind::Drag);
+        note(dynamic_cast<EndDragHandler*>(c), Kind::EndDrag);
+        if (auto* filter = dynamic_cast<PointerEventFilter*>(c)) {
+            k.filter = true;
+            k.filterAt = Offset(c, filter);
+        }
+    }
+    return it->second;
+}
+
 // Whether `c` takes events of this kind; runs its handler when an event is given.
 bool Handle(Component* c, Kind kind, const PointerEvent* e) {
+    const HandlerKinds& k = KindsOf(c);
+    if (!(k.kinds & Bit(kind))) return false;
     if (!c->isActiveAndEnabled() || c->destroyPending()) return false;
-    if (auto* filter = dynamic_cast<PointerEventFilter*>(c))
-        if (!filter->HandlesPointerEvent(kind)) return false;
-    auto run = [e](auto* handler, auto method) {
-        if (!handler) return false;
-        if (e) (handler->*method)(*e);
-        return true;
-    };
+    if (k.filter && !At<PointerEventFilter>(c, k.filterAt)->HandlesPointerEvent(kind)) return false;
+    if (!e) return true;
+    std::ptrdiff_t at = k.at[static_cast<int>(kind)];
     switch (kind) {
         case Kind::PointerDown:
-            return run(dynamic_cast<PointerDownHandler*>(c), &PointerDownHandler::OnPointerDown);
+            At<PointerDownHandler>(c, at)->OnPointerDown(*e);
+            break;
         case Kind::PointerUp:
-            return run(dynamic_cast<PointerUpHandler*>(c), &PointerUpHandler::OnPointerUp);
+            At<PointerUpHandler>(c, at)->OnPointerUp(*e);
+            break;
         case Kind::PointerClick:
-            return run(dynamic_cast<PointerClickHandler*>(c), &PointerClickHandler::OnPointerClick);
+            At<PointerClickHandler>(c, at)->OnPointerClick(*e);
+            break;
         case Kind::PointerEnter:
-            return run(dynamic_cast<PointerEnterHandler*>(c), &PointerEnterHandler::OnPointerEnter);
+            At<PointerEnterHandler>(c, at)->OnPointerEnter(*e);
+            break;
         case Kind::PointerExit:
-            return run(dynamic_cast<PointerExitHandler*>(c), &PointerExitHandler::OnPointerExit);
+            At<PointerExitHandler>(c, at)->OnPointerExit(*e);
+            break;
         case Kind::BeginDrag:
-            return run(dynamic_cast<BeginDragHandler*>(c), &BeginDragHandler::OnBeginDrag);
+            At<BeginDragHandler>(c, at)->OnBeginDrag(*e);
+            break;
         case Kind::Drag:
-            return run(dynamic_cast<DragHandler*>(c), &DragHandler::OnDrag);
+            At<DragHandler>(c, at)->OnDrag(*e);
+            break;
         case Kind::EndDrag:
-            return run(dynamic_cast<EndDragHandler*>(c), &EndDragHandler::OnEndDrag);
+            At<EndDragHandler>(c, at)->OnEndDrag(*e);
+            break;
     }
-    return false;
+    return true;
 }
 
 bool Handles(const Object* o, Kind kind) {
@@ -99,10 +159,14 @@ void ForEachComponent(Object* o, F&& f) {
 
 Graphic* UIEvents::RaycastTop(Vec2 screen) const {
     const Camera& camera = UICamera();
-    std::vector<const DrawSource*> sources = DrawSourcesInOrder();
-    for (auto it = sources.rbegin(); it != sources.rend(); ++it)
-        if (const auto* canvas = dynamic_cast<const Canvas*>(*it))
-            if (Graphic* g = canvas->Raycast(screen, camera)) return g;
+    std::vector<const Canvas*>& canvases = canvases_;
+    canvases.clear();
+    for (const auto& [component, canvas] : Engine::Get().scenes().hierarchy().All<Canvas>())
+        if (canvas->enabled() && canvas->gameObject()->activeInHierarchy())
+            canvases.push_back(canvas);
+    SortForDrawing(canvases);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* g = (*it)->Raycast(screen, camera)) return g;
     return nullptr;
 }
 
@@ -260,7 +324,16 @@ void UIEvents::Release(int finger, Vec2 position, bool canceled) {
     }
 }
 
+// Whether the finger is over the very objects it already entered.
+static bool SameHover(const std::vector<Ref<Object>>& hovered, Object* over) {
+    size_t i = 0;
+    for (Object* o = over; o; o = o->parent(), ++i)
+        if (i >= hovered.size() || hovered[i].get() != o) return false;
+    return i == hovered.size();
+}
+
 void UIEvents::Hover(int finger, Finger& f, Object* over) {
+    if (SameHover(f.hovered, over)) return;
     std::vector<Object*> chain;
     for (Object* o = over; o; o = o->parent()) chain.push_back(o);
     auto inChain = [&chain](Object* o) {

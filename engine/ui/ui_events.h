@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 class Object;
 
@@ -65,6 +66,7 @@ private:
     void DeliverText();
 
     std::map<int, Finger> fingers_;
+    mutable std::vector<const Canvas*> canvases_;  // room for the hit tests
     Ref<Object> selected_;
     Ref<Object> mouseTarget_;  // the object whose collider took the primary press
     bool mouseMoved_ = false;

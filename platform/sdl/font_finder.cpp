@@ -1,7 +1,8 @@
 #include "platform/sdl/font_finder.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,8 +10,8 @@ namespace platform {
 
 namespace {
 
+constexpr const char* kPreferredFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kKnownFonts[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
@@ -24,20 +25,31 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+std::string MatchOne(FcConfig* config, const std::string& pattern) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!wanted) return "";
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, wanted, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+        file = reinterpret_cast<const char*>(path);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(wanted);
+    return file;
+}
+
 }  // namespace
 
-std::string FontconfigMatch(const std::string& pattern) {
-    // The pattern is ours, never the player's; quotes keep its spaces together.
-    std::string command = "fc-match -f '%{file}' '" + pattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "";
-    std::string out;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+std::vector<std::string> FontconfigMatches(const std::vector<std::string>& patterns) {
+    std::vector<std::string> files(patterns.size());
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return files;
+    for (size_t i = 0; i < patterns.size(); ++i) files[i] = MatchOne(config, patterns[i]);
+    FcConfigDestroy(config);
+    return files;
 }
 
 std::vector<std::string> FontCandidates(const std::string& setting) {
@@ -51,9 +63,15 @@ std::vector<std::string> FontCandidates(const std::string& setting) {
         if (const char* env = std::getenv("QT_FONT")) chosen = env;
     }
     add(chosen);
-    add(FontconfigMatch("WenQuanYi Micro Hei"));
+    std::vector<std::string> matched;
+    if (IsFile(kPreferredFont)) {
+        add(kPreferredFont);
+    } else {
+        matched = FontconfigMatches({"WenQuanYi Micro Hei", "sans-serif:lang=zh-cn"});
+        add(matched[0]);
+    }
     for (const char* path : kKnownFonts) add(path);
-    add(FontconfigMatch("sans-serif:lang=zh-cn"));
+    if (!matched.empty()) add(matched[1]);
     return out;
 }
 

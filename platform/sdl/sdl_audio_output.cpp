@@ -43,12 +43,17 @@ private:
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::filesystem::path audioFolder) {
+    const MixerLibrary* mix = LoadMixerLibrary();
+    if (!mix) {
+        engine::log::Warn("audio: no SDL_mixer ({}); the game runs silent", SDL_GetError());
+        return nullptr;
+    }
     bool opened = false;
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            Mix_Init(MIX_INIT_OGG);
-            opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+            mix->Init(MIX_INIT_OGG);
+            opened = mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
         }
     }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -61,29 +66,29 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::filesystem::path audio
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(audioFolder)));
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(*mix, std::move(audioFolder)));
 }
 
-SdlAudioOutput::SdlAudioOutput(std::filesystem::path audioFolder)
-    : folder_(std::move(audioFolder)) {
+SdlAudioOutput::SdlAudioOutput(const MixerLibrary& mix, std::filesystem::path audioFolder)
+    : mix_(&mix), folder_(std::move(audioFolder)) {
     Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&frequency_, &format, &channels_);
+    mix_->QuerySpec(&frequency_, &format, &channels_);
     bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     int total = 1 + kEffectChannels;
-    Mix_AllocateChannels(total);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, kEffectChannels, kEffectGroup);
+    mix_->AllocateChannels(total);
+    mix_->ReserveChannels(1);
+    mix_->GroupChannels(1, kEffectChannels, kEffectGroup);
     owner_.assign(static_cast<size_t>(total), engine::kNoVoice);
     engine::log::Info("audio: {} Hz, {} channels, {} effect voices", frequency_, channels_,
                       kEffectChannels);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -103,14 +108,14 @@ Mix_Chunk* SdlAudioOutput::Chunk(const std::string& name) {
         std::filesystem::path file = folder_ / (name + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        chunk = Mix_LoadWAV(file.string().c_str());
+        chunk = mix_->LoadWAV(file.string().c_str());
         if (chunk) break;
         engine::log::Warn("audio: cannot load '{}' ({}); using a generated sound", file.string(),
                           Mix_GetError());
     }
     if (!chunk) {
         std::vector<uint8_t> wav = ToWav(Synthesize(name, frequency_));
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        chunk = mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (!chunk)
             engine::log::Warn("audio: cannot make a sound for '{}': {}", name, Mix_GetError());
     }
@@ -139,31 +144,31 @@ void SdlAudioOutput::ReportKnownLengths() {
 void SdlAudioOutput::ApplyVolume(const Voice& v) const {
     if (v.channel < 0) return;
     int volume = v.muted ? 0 : static_cast<int>(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-    Mix_Volume(v.channel, volume);
+    mix_->Volume(v.channel, volume);
 }
 
 engine::VoiceId SdlAudioOutput::StartVoice(const engine::VoiceStart& start) {
     Mix_Chunk* chunk = Chunk(start.clip);
     if (!chunk) return engine::kNoVoice;
     // Voices that ran out are never stopped by the engine: forget them here.
-    std::erase_if(voices_, [](const auto& entry) {
-        return entry.second.channel < 0 || !Mix_Playing(entry.second.channel);
+    std::erase_if(voices_, [this](const auto& entry) {
+        return entry.second.channel < 0 || !mix_->Playing(entry.second.channel);
     });
     int channel;
     if (IsMusicClip(start.clip)) {
         channel = kMusicChannel;
     } else {
-        channel = Mix_GroupAvailable(kEffectGroup);
-        if (channel < 0) channel = Mix_GroupOldest(kEffectGroup);
+        channel = mix_->GroupAvailable(kEffectGroup);
+        if (channel < 0) channel = mix_->GroupOldest(kEffectGroup);
         if (channel < 0) channel = 1;
     }
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     engine::VoiceId previous = owner_[static_cast<size_t>(channel)];
     if (auto old = voices_.find(previous); old != voices_.end()) old->second.channel = -1;
 
     Voice v{channel, start.volume, start.muted};
     ApplyVolume(v);
-    if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
+    if (mix_->PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
         engine::log::Warn("audio: cannot play '{}': {}", start.clip, Mix_GetError());
         return engine::kNoVoice;
     }
@@ -179,7 +184,7 @@ void SdlAudioOutput::StopVoice(engine::VoiceId voice) {
     if (it == voices_.end()) return;
     int channel = it->second.channel;
     if (channel >= 0 && owner_[static_cast<size_t>(channel)] == voice) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         owner_[static_cast<size_t>(channel)] = engine::kNoVoice;
     }
     voices_.erase(it);
@@ -202,7 +207,7 @@ void SdlAudioOutput::SetVoiceVolume(engine::VoiceId voice, float volume) {
 std::optional<bool> SdlAudioOutput::IsVoicePlaying(engine::VoiceId voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end() || it->second.channel < 0) return false;
-    return Mix_Playing(it->second.channel) != 0;
+    return mix_->Playing(it->second.channel) != 0;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ class SdlAudioOutput : public engine::AudioOutput {
 public:
     static constexpr int kEffectChannels = 16;
 
-    // Opens the audio device; nullptr (logged once) when there is none.
+    // Loads the mixer and opens the audio device; nullptr (logged once) when either fails.
     static std::unique_ptr<SdlAudioOutput> Open(std::filesystem::path audioFolder);
     ~SdlAudioOutput() override;
 
@@ -48,11 +48,12 @@ private:
         float volume = 1;
         bool muted = false;
     };
-    explicit SdlAudioOutput(std::filesystem::path audioFolder);
+    SdlAudioOutput(const MixerLibrary& mix, std::filesystem::path audioFolder);
     Mix_Chunk* Chunk(const std::string& name);
     double Length(const Mix_Chunk* chunk) const;
     void ApplyVolume(const Voice& v) const;
 
+    const MixerLibrary* mix_;
     std::filesystem::path folder_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<engine::VoiceId, Voice> voices_;

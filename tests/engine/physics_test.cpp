@@ -230,6 +230,73 @@ TEST_F(PhysicsTest, HandlerMayMoveOrReparentObjects) {
     EXPECT_EQ(log, (Log{"A:Exit(B)", "B:Exit(A)"}));
 }
 
+// What the physics keeps between checks (each collider's body, its outline) must follow
+// every change made after a first check.
+TEST_F(PhysicsTest, ContactsFollowBodiesAddedRemovedAndReparented) {
+    Object* holder = Object::Create("Holder");
+    Listen(holder);
+    Object* hand = Box("Hand", {0, 0}, true, Body::None, {1, 1}, holder);
+    Listen(hand);
+    Listen(Box("Goal", {0.5f, 0}, true));
+    Checks(1);
+    EXPECT_EQ(log, (Log{"Hand:Enter(Goal)", "Goal:Enter(Hand)"})) << "no body: the hand hears";
+    log.clear();
+
+    holder->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Checks(1);
+    EXPECT_EQ(log, (Log{"Holder:Stay(Goal)", "Goal:Stay(Hand)"})) << "now the body's object";
+    log.clear();
+
+    engine::Destroy(holder->GetComponent<Rigidbody2D>());
+    Checks(2);  // removed at the end of the first; its contacts end with it
+    EXPECT_EQ(log, (Log{"Holder:Stay(Goal)", "Goal:Stay(Hand)", "Holder:Exit(Goal)",
+                        "Goal:Exit(Hand)", "Hand:Enter(Goal)", "Goal:Enter(Hand)"}));
+    log.clear();
+
+    Object* other = Object::Create("Other");
+    other->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Listen(other);
+    hand->SetParent(other);
+    Checks(1);
+    EXPECT_EQ(log, (Log{"Other:Stay(Goal)", "Goal:Stay(Hand)"})) << "moved under another body";
+}
+
+TEST_F(PhysicsTest, OutlinesAreSeenAgainWhenTheyChange) {
+    Object* a = Box("A", {0, 0}, true);
+    Object* b = Box("B", {2, 0}, true);
+    Listen(a);
+    auto* box = a->GetComponent<BoxCollider2D>();
+    Checks(1);
+    EXPECT_TRUE(log.empty());
+    box->size = {3.5f, 1};
+    Checks(1);
+    EXPECT_EQ(log, (Log{"A:Enter(B)"})) << "grown";
+    log.clear();
+    box->size = {1, 1};
+    box->offset = {2, 0};
+    Checks(1);
+    EXPECT_EQ(log, (Log{"A:Stay(B)"})) << "shrunk but shifted onto it";
+    log.clear();
+    b->transform().SetLocalScale({0.1f, 0.1f, 1});
+    b->transform().SetPosition({4, 0});
+    Checks(1);
+    EXPECT_EQ(log, (Log{"A:Exit(B)"})) << "the other moved away";
+}
+
+TEST_F(PhysicsTest, ASolidColliderMovedByCodeIsMetWhereItIsNow) {
+    Object* floor = Box("Floor", {0, 0}, false, Body::None, {4, 1});
+    Object* crate = Box("Crate", {0, 2}, false, Body::Dynamic);
+    auto* rb = crate->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(1);
+    Seconds(1);
+    ASSERT_NEAR(crate->transform().position().y, 1.0f, 0.03f);
+    floor->transform().SetPosition({0, -3});
+    // A query between steps sees the floor's new place first; the solver must see it too.
+    EXPECT_EQ(physics().OverlapPoint({0, -3}), floor->GetComponent<Collider2D>());
+    Seconds(1.5);
+    EXPECT_NEAR(crate->transform().position().y, -2.0f, 0.05f) << "fell onto the moved floor";
+}
+
 TEST_F(PhysicsTest, ChildCollidersReportToTheirBodyAndNeverTouchKin) {
     Object* body = Object::Create("Body");
     body->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);

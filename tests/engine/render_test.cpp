@@ -175,6 +175,42 @@ TEST_F(RenderTest, CameraRoundTripWithAMovedCamera) {
     }
 }
 
+TEST_F(RenderTest, MainCameraFollowsCamerasAsTheyComeAndGo) {
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    Object* a = Object::Create("A");
+    auto* camA = a->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), camA);
+    Object* b = Object::Create("B");
+    auto* camB = b->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), camB) << "a tie goes to the last one found";
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(engine::Camera::main(), camA) << "reordered";
+    camA->depth = -1;
+    EXPECT_EQ(engine::Camera::main(), camB) << "the depth is read as it stands";
+    b->SetActive(false);
+    EXPECT_EQ(engine::Camera::main(), camA);
+    b->SetActive(true);
+    camB->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), camA);
+    Object* hidden = Object::Create("Hidden");
+    hidden->SetActive(false);
+    a->SetParent(hidden);
+    EXPECT_EQ(engine::Camera::main(), nullptr) << "moved under an inactive object";
+    camB->SetEnabled(true);
+    engine::Destroy(camB);
+    Frames(1);
+    EXPECT_EQ(engine::Camera::main(), nullptr) << "destroyed";
+
+    eng().scenes().Register("Extra", [](engine::Scene&) {
+        Object::Create("Extra Camera")->AddComponent<engine::Camera>();
+    });
+    eng().scenes().LoadScene("Extra", engine::LoadMode::Additive);
+    Frames(2);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    eng().scenes().UnloadScene("Extra");
+    EXPECT_EQ(engine::Camera::main(), nullptr) << "its scene's removal takes it out at once";
+}
+
 // ---------------------------------------------------------------- order
 
 TEST_F(RenderTest, OrderIsSortingOrderThenHierarchyWithInactiveAndDisabledLeftOut) {

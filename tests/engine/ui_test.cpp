@@ -130,9 +130,13 @@ protected:
         return r;
     }
 
+    // Asked twice: the first question after a change may be answered without the cached
+    // bounds of the subtrees that changed, the second with them.
     std::string HitName(Vec2 screen) {
-        engine::Graphic* g = ui().RaycastTop(screen);
-        return g ? g->gameObject()->name() : "none";
+        auto name = [](engine::Graphic* g) { return g ? g->gameObject()->name() : "none"; };
+        std::string first = name(ui().RaycastTop(screen));
+        std::string second = name(ui().RaycastTop(screen));
+        return first == second ? first : first + " then " + second;
     }
 
     void Press(Vec2 p, int finger = 0) {
@@ -228,6 +232,85 @@ TEST_F(UITest, ViewportsClipHitsAndDrawing) {
     EXPECT_FLOAT_EQ(items[2].clip.x, 260);
     EXPECT_FLOAT_EQ(items[2].clip.y, 540);
     EXPECT_FLOAT_EQ(items[2].clip.width, 200);
+}
+
+// Hits are worked out from what the engine keeps about each canvas (its tree, the bounds of
+// its subtrees): every change to the hierarchy after a first hit test must show in the next.
+TEST_F(UITest, HitsFollowObjectsAsTheyComeGoAndMove) {
+    Object* canvas = MakeCanvas("Canvas");
+    Object* other = MakeCanvas("Other", 1);
+    Object* group = Object::CreateUI("Group", canvas, {720, 1280});
+    Object* a = Box("A", group, {0, 0});
+    ASSERT_EQ(HitName(S(0, 0)), "A");
+
+    Object* b = Object::CreateUI("B", group, {100, 100});
+    b->transform().SetAnchoredPosition({200, 0});
+    EXPECT_EQ(HitName(S(200, 0)), "none") << "no graphic yet";
+    b->AddComponent<Image>();
+    EXPECT_EQ(HitName(S(200, 0)), "B") << "a graphic added";
+
+    a->SetActive(false);
+    EXPECT_EQ(HitName(S(0, 0)), "none") << "deactivated";
+    a->SetActive(true);
+    group->SetActive(false);
+    EXPECT_EQ(HitName(S(0, 0)), "none") << "its parent deactivated";
+    group->SetActive(true);
+    EXPECT_EQ(HitName(S(0, 0)), "A") << "active again";
+
+    a->transform().SetAnchoredPosition({0, 300});
+    EXPECT_EQ(HitName(S(0, 0)), "none") << "moved away";
+    EXPECT_EQ(HitName(S(0, 300)), "A");
+    group->transform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(HitName(S(0, 600)), "A") << "its parent scaled";
+    group->transform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(HitName(S(-600, 0)), "A") << "its parent turned";
+    group->transform().SetLocalEulerAngles({0, 0, 0});
+    group->transform().SetLocalScale({1, 1, 1});
+    a->transform().SetSizeDelta({400, 100});
+    EXPECT_EQ(HitName(S(150, 300)), "A") << "grown";
+    a->transform().SetPivot({0, 0});
+    a->transform().SetAnchoredPosition({0, 0});
+    EXPECT_EQ(HitName(S(350, 50)), "A") << "its pivot moved to a corner";
+
+    a->SetParent(other, false);
+    EXPECT_EQ(HitName(S(350, 50)), "A") << "moved to the canvas above";
+    other->GetComponent<Canvas>()->SetSortingOrder(-1);
+    b->SetParent(other, false);
+    EXPECT_EQ(HitName(S(200, 0)), "B") << "both in the lower canvas now, the later on top";
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(HitName(S(200, 0)), "A") << "reordered";
+    a->SetParent(nullptr, false);
+    EXPECT_EQ(HitName(S(350, 50)), "none") << "out of every canvas";
+
+    engine::Destroy(b);
+    EXPECT_EQ(HitName(S(200, 0)), "B") << "removed only at the end of the frame";
+    Frames(1);
+    EXPECT_EQ(HitName(S(200, 0)), "none");
+}
+
+TEST_F(UITest, HitsFollowSizesComponentsAndScenes) {
+    Object* canvas = MakeCanvas("Canvas");
+    Object* frame = Object::CreateUI("Frame", canvas, {200, 200});
+    Object* fill = Box("Fill", frame, {0, 0});
+    fill->transform().SetAnchors({0, 0}, {1, 1});
+    fill->transform().SetSizeDelta({0, 0});
+    ASSERT_EQ(HitName(S(90, 0)), "Fill");
+    frame->transform().SetSizeDelta({400, 200});
+    EXPECT_EQ(HitName(S(190, 0)), "Fill") << "stretched with its parent";
+
+    Object* inner = Box("Inner", frame, {0, 0});
+    ASSERT_EQ(HitName(S(0, 0)), "Inner");
+    inner->AddComponent<Canvas>()->SetSortingOrder(-5);
+    EXPECT_EQ(HitName(S(0, 0)), "Fill") << "a canvas of its own, drawn below";
+
+    eng().scenes().Register("Extra", [this](engine::Scene&) {
+        Box("Popup", MakeCanvas("ExtraCanvas", 10), {0, 0});
+    });
+    eng().scenes().LoadScene("Extra", engine::LoadMode::Additive);
+    Frames(2);
+    ASSERT_EQ(HitName(S(0, 0)), "Popup");
+    eng().scenes().UnloadScene("Extra");
+    EXPECT_EQ(HitName(S(0, 0)), "Fill") << "the removed scene's canvas is out at once";
 }
 
 // ---------------------------------------------------------------- pointer events
