@@ -79,8 +79,8 @@ constexpr engine::Vec2 kBoxAt{0, -60};
 
 // A tool the box gives way to, hidden: it points left at rest, so that turned it points at
 // the finger.
-engine::Object* AddTool(engine::Object* ui, const char* name, const char* sprite,
-                        const char* tip, engine::Object* box, engine::Camera* camera) {
+engine::Object* AddTool(engine::Object* ui, const char* name, const char* sprite, const char* tip,
+                        engine::Object* box, engine::Camera* camera) {
     engine::Object* tool = kit::AddDecoration(ui, name, sprite, kBoxAt)->gameObject();
     const float halfWidth = kit::SpriteSize(sprite).x / 2;
     const float tipWidth = kit::SpriteSize(tip).x;
@@ -114,8 +114,7 @@ void BuildStage85(engine::Scene&) {
     AddSwapButton(box, "button1", "用手电筒", -130, stage, &Stage85::OnClick1);
     AddSwapButton(box, "button2", "用打火机", 130, stage, &Stage85::OnClick2);
 
-    stage->game1 = AddTool(ui, "game1", "Stage85/shoudiantong", "Stage85/guang", box,
-                           frame.camera);
+    stage->game1 = AddTool(ui, "game1", "Stage85/shoudiantong", "Stage85/guang", box, frame.camera);
     stage->game2 = AddTool(ui, "game2", "Stage85/dahuoji", "Stage85/penzui", box, frame.camera);
 
     engine::Image* match = kit::AddDecoration(ui, "image1", "Stage85/huochai", {240, -430});

@@ -137,8 +137,8 @@ void BuildStage86(engine::Scene&) {
     engine::Object* ui = kit::AddCanvas("Stage86Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "小明只吃花卷，放进碗里吧！", {0, 430}, kit::kHeadingSize);
 
-    engine::Object* bowl = kit::AddImage(ui, Stage86Main::kName, "Stage86/wan", kBowlAt)
-                               ->gameObject();
+    engine::Object* bowl =
+        kit::AddImage(ui, Stage86Main::kName, "Stage86/wan", kBowlAt)->gameObject();
     kit::AddBoxCollider(bowl, /*isTrigger=*/true)->size = kBowlMiddle;
     auto* judge = frame.Add<Stage86Main>(bowl);
 

@@ -40,7 +40,7 @@ public:
     enum Verdict { Waiting = 0, Wrong = 1, Right = 2 };
 
     int num = Waiting;
-    bool Lock = true;                                  // judging armed
+    bool Lock = true;                                   // judging armed
     std::array<engine::Ref<engine::Object>, 3> games;   // shown again in the bowl by the reset
     std::array<engine::Ref<engine::Object>, 4> games2;  // put back where they started
     std::array<engine::Vec3, 4> gameVec{};              // the starts of games2

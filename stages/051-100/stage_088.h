@@ -9,8 +9,8 @@ namespace stages {
 class Stage88 : public Stage<Stage88> {
 public:
     float old_y = 0, new_y = 0, max_y = 0, min_y = 0, d_y = 0;  // only new_y is written
-    bool Lock = true;                                            // the pass is still to come
-    engine::Ref<engine::Image> image;                            // the tick
+    bool Lock = true;                                           // the pass is still to come
+    engine::Ref<engine::Image> image;                           // the tick
 
     static constexpr Verdicts<Stage88, engine::Image> kVerdicts{.tick = &Stage88::image,
                                                                 .wrong = nullptr};

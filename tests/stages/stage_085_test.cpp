@@ -34,9 +34,7 @@ protected:
             SlideFinger(rightward ? kLeft : kRight, rightward ? kRight : kLeft);
         }
     }
-    engine::Vec2 FingerAt() {
-        return game->ScreenPoint("image1");
-    }
+    engine::Vec2 FingerAt() { return game->ScreenPoint("image1"); }
 };
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(Stage86Play, SomethingNamedLikeAMouseThatIsNotOneIsNotCaught) {
     MoveFinger(game->ScreenPoint("jiazi"));
     game->driver().Release(game->ScreenPoint("jiazi"));
     EXPECT_TRUE(spoon->activeSelf());
-    EXPECT_LT(engine::Vec2::Distance(game->driver().ScreenPoint(*spoon), game->ScreenPoint("jiazi")), 1);
+    EXPECT_LT(
+        engine::Vec2::Distance(game->driver().ScreenPoint(*spoon), game->ScreenPoint("jiazi")), 1);
     EXPECT_FALSE(game->IsActive("no"));
 }
