@@ -85,13 +85,14 @@ TEST_F(Stage85Play, AHeldButtonSwapsTheBoxForAToolThatPointsAtTheFinger) {
         SCOPED_TRACE(c.button);
         Enter(85);
         const engine::Vec3 home = game->WorldPosition("image1");
+        Stage85* box = Box();
         engine::Vec2 finger = game->ScreenPoint(c.button);
         ASSERT_TRUE(game->driver().Press(c.button));
         game->Frames(2);
         EXPECT_FALSE(game->IsActive("huochaihe"));
         ASSERT_TRUE(game->IsActive(c.tool));
         engine::Object* tool = game->Find(c.tool);
-        for (engine::Vec2 to : {kLeft, engine::Vec2{360, 300}, kRight}) {
+        for (engine::Vec2 to : {kLeft, kRight, engine::Vec2{360, 300}}) {
             SlideFinger(finger, to);
             finger = to;
             const engine::Vec3 wanted =
@@ -101,13 +102,13 @@ TEST_F(Stage85Play, AHeldButtonSwapsTheBoxForAToolThatPointsAtTheFinger) {
             const float dot = pointing.x * wanted.x + pointing.y * wanted.y;
             EXPECT_NEAR(std::atan2(cross, dot), 0, 0.02) << "towards " << to.x << "," << to.y;
         }
+        EXPECT_EQ(box->num, 0) << "the finger crossed the hidden box";
         EXPECT_TRUE(stages::SamePosition(game->WorldPosition("image1"), home));
         game->driver().Release();
         game->Frames(2);
         EXPECT_FALSE(game->IsActive(c.tool));
         EXPECT_TRUE(game->IsActive("huochaihe"));
         EXPECT_NEAR(tool->transform().localEulerAngles().z, 0, 1e-3);
-        EXPECT_EQ(Box()->num, 0);
 
         Strike(6);
         EXPECT_TRUE(game->IsActive("ge"));
