@@ -28,7 +28,7 @@ class Stage75Fan : public engine::Component {
 public:
     engine::Ref<Stage75Main> stage75Main;  // found on "bg" when it first runs
     engine::Ref<engine::Camera> camera;
-    PointerDeltaDrag drag{Axis::X};  // vector1, vector2: the pointer last frame and now; num1
+    PointerDeltaDrag drag{Axis::X};  // the pointer last frame and now, and the x movement
     bool Lock = false;               // held
     NamedDropTarget col;             // the contact begun last; none once any contact ends
 
