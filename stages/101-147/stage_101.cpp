@@ -45,12 +45,13 @@ struct Place {
     void (Stage101::*press)();
 };
 
-// Far enough apart that one finger cannot cover both.
-constexpr std::array<Place, 2> kPlaces{{
-    {"Button1", {-160, 120}, &Stage101::Enter1},
-    {"Button2", {160, -220}, &Stage101::Enter2},
-}};
+// Side by side, touching: a thumb on each on the phone, and on the desktop a Ctrl + drag
+// pressed near the edge they share lands its mirrored second finger on the other place.
 constexpr engine::Vec2 kPlaceSize{260, 260};
+constexpr std::array<Place, 2> kPlaces{{
+    {"Button1", {-kPlaceSize.x / 2, 0}, &Stage101::Enter1},
+    {"Button2", {kPlaceSize.x / 2, 0}, &Stage101::Enter2},
+}};
 constexpr engine::Color kClear{0, 0, 0, 0};
 
 void BuildStage101(engine::Scene&) {
