@@ -3,10 +3,8 @@
 
 #include "shell/modes/challenge_main.h"
 #include "stage_play.h"
-#include "stages/051-100/stage_098.h"
 
 using shell::ChallengeMain;
-using stages::Stage98;
 
 namespace {
 
