@@ -11,6 +11,7 @@ namespace {
 constexpr std::pair<const char*, const char*> kKeys[] = {
     {"鼠标", "手指 (mouse = finger)"},
     {"Ctrl + 拖动", "双指缩放 (second finger, pinch)"},
+    {"右键按住", "第二根手指按住不动 (hold a second finger)"},
     {"Esc", "返回键 (Back)"},
     {"Home", "主页键 (Home)"},
     {"↑", "手机倒过来 (upside down)"},

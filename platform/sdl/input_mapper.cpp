@@ -23,15 +23,18 @@ AppCommand InputMapper::Handle(const SDL_Event& e, const ScreenMapping& mapping)
     switch (e.type) {
         case SDL_QUIT:
             return AppCommand::Quit;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                MouseDown(mapping.FromTarget(static_cast<float>(e.button.x),
-                                             static_cast<float>(e.button.y)));
+        case SDL_MOUSEBUTTONDOWN: {
+            const engine::Vec2 p = mapping.FromTarget(static_cast<float>(e.button.x),
+                                                      static_cast<float>(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) MouseDown(p);
+            if (e.button.button == SDL_BUTTON_RIGHT) PinDown(p);
             break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
                 MouseUp(ClampToScreen(mapping.FromTarget(static_cast<float>(e.button.x),
                                                          static_cast<float>(e.button.y))));
+            if (e.button.button == SDL_BUTTON_RIGHT) PinUp();
             break;
         case SDL_MOUSEMOTION:
             MouseMove(ClampToScreen(mapping.FromTarget(static_cast<float>(e.motion.x),
@@ -39,7 +42,10 @@ AppCommand InputMapper::Handle(const SDL_Event& e, const ScreenMapping& mapping)
             break;
         case SDL_WINDOWEVENT:
             // A drag that leaves the window keeps going; losing the focus lifts the fingers.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) MouseUp(lastMouse_);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (mouseDown_) MouseUp(lastMouse_);
+                PinUp();
+            }
             break;
         case SDL_MOUSEWHEEL:
             input_.Wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
@@ -134,7 +140,7 @@ void InputMapper::MouseDown(engine::Vec2 p) {
     if (mouseDown_) return;
     FlushMove();
     mouseDown_ = true;
-    pinching_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+    pinching_ = !pinned_ && (SDL_GetModState() & KMOD_CTRL) != 0;
     secondDown_ = false;
     pressPoint_ = lastMouse_ = p;
     input_.PointerDown(0, p);
@@ -158,6 +164,21 @@ void InputMapper::MouseUp(engine::Vec2 p) {
     if (secondDown_) input_.PointerUp(1, ClampToScreen(gestures::MirrorAbout(pressPoint_, p)));
     input_.PointerUp(0, p);
     mouseDown_ = pinching_ = secondDown_ = false;
+}
+
+void InputMapper::PinDown(engine::Vec2 p) {
+    if (p.x < 0 || p.y < 0 || p.x > engine::kScreenWidth || p.y > engine::kScreenHeight)
+        return;
+    if (pinned_ || secondDown_) return;
+    pinned_ = true;
+    pinnedAt_ = p;
+    input_.PointerDown(1, p);
+}
+
+void InputMapper::PinUp() {
+    if (!pinned_) return;
+    pinned_ = false;
+    input_.PointerUp(1, pinnedAt_);
 }
 
 void InputMapper::FlushMove() {

@@ -45,6 +45,10 @@ private:
     void MouseDown(engine::Vec2 p);
     void MouseMove(engine::Vec2 p);
     void MouseUp(engine::Vec2 p);
+    // The right button holds a second finger still where it went down, so two places can be
+    // held at once (a left press elsewhere is the first finger).
+    void PinDown(engine::Vec2 p);
+    void PinUp();
     void FlushMove();
     void ApplyTilt();
     static engine::Vec2 ClampToScreen(engine::Vec2 p);
@@ -53,6 +57,8 @@ private:
     bool mouseDown_ = false;
     bool pinching_ = false;  // Ctrl was held at the press
     bool secondDown_ = false;
+    bool pinned_ = false;  // the right button holds the second finger
+    engine::Vec2 pinnedAt_;
     engine::Vec2 pressPoint_;
     engine::Vec2 lastMouse_;
     std::optional<engine::Vec2> pendingMove_;

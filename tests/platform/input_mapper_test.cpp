@@ -204,3 +204,27 @@ TEST_F(InputMapperTest, TheMouseWheelReachesTheGameForOneFrame) {
     Frame();
     EXPECT_EQ(in().wheelDelta(), 0);
 }
+
+TEST_F(InputMapperTest, TheRightButtonHoldsASecondFingerWhereItWentDown) {
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 300, 480);
+    right.button.button = SDL_BUTTON_RIGHT;
+    Send(right);
+    Send(Mouse(SDL_MOUSEMOTION, 600, 480));
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 600, 480));
+    Frame();
+    ASSERT_EQ(in().touchCount(), 2) << "two places held at once";
+    Vec2 first, second;
+    ASSERT_TRUE(in().FingerPosition(0, first));
+    ASSERT_TRUE(in().FingerPosition(1, second));
+    EXPECT_GT(first.x, second.x + 200)
+        << "the second finger stays where the right button went down";
+
+    right.type = SDL_MOUSEBUTTONUP;
+    Send(right);
+    Frame();
+    EXPECT_FALSE(in().IsFingerDown(1));
+    EXPECT_TRUE(in().IsFingerDown(0));
+    Send(Mouse(SDL_MOUSEBUTTONUP, 600, 480));
+    Frame();
+    EXPECT_FALSE(in().IsFingerDown(0));
+}
