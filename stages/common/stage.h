@@ -35,6 +35,7 @@
 #include "shell/base/scene_kit.h"
 #include "shell/mechanics/four_slot_board.h"
 #include "shell/widgets/repeat_button.h"
+#include "stages/common/board_scene.h"
 #include "stages/common/drop_target.h"
 #include "stages/common/pointer_drag.h"
 #include "stages/common/sensor_checks.h"
