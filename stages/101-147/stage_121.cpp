@@ -88,7 +88,7 @@ void AddPieces(engine::Object* ui, const StageFrame& frame, engine::Object* duck
 }
 
 void BuildStage121(engine::Scene&) {
-    StageFrame frame = BuildStageFrame("", {0, 1.0f, 0}, MarkKind::Image);
+    StageFrame frame = BuildStageFrame("", {0, -1.2f, 0}, MarkKind::Image);
     frame.Add<Stage121M>();
     engine::Object* ui = kit::AddCanvas("Stage121Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "把数字放进对应的格子", {0, 430}, kit::kHeadingSize);

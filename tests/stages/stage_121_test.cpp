@@ -15,7 +15,15 @@ const std::map<std::string, engine::Vec2> kTarget{{"1", {200, 100}}, {"2", {-200
 class Stage121Play : public Stages119To122 {
 protected:
     static std::string Piece(const std::string& name) { return "pieces/" + name; }
-    bool DropOn(const std::string& piece, engine::Vec2 at) { return DragTo(Piece(piece), at); }
+    // Along the gap under the targets, then straight up: a piece dragged across another
+    // target on its way loses the contact with its own when it leaves that one.
+    bool DropOn(const std::string& piece, engine::Vec2 at) {
+        const auto from = game->driver().PointOf(Piece(piece));
+        if (!from) return false;
+        game->driver().DragPath({*from, AtCanvas({CanvasOf(Piece(piece)).x, -120}),
+                                 AtCanvas({at.x, -120}), AtCanvas(at)});
+        return true;
+    }
     void ExpectAt(const std::string& piece, engine::Vec2 at) {
         EXPECT_NEAR(CanvasOf(Piece(piece)).x, at.x, 0.5f) << piece;
         EXPECT_NEAR(CanvasOf(Piece(piece)).y, at.y, 0.5f) << piece;
