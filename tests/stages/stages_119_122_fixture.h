@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "shell/modes/challenge_main.h"
+#include "stage_play.h"
+
+// Stages 119 to 122 in the play scene, played through the driver.
+class Stages119To122 : public StagePlay {
+protected:
+    using Mode = core::PatternNumber;
+    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
+    // A point of the stage canvas (pixels from the screen's centre, y up) on the screen.
+    static engine::Vec2 AtCanvas(engine::Vec2 canvas) { return {canvas.x + 360, 640 - canvas.y}; }
+    // Drags the object with the finger from where it lies to a point of the stage canvas.
+    bool DragTo(std::string_view query, engine::Vec2 canvas) {
+        const auto from = game->driver().PointOf(query);
+        if (!from) return false;
+        game->driver().Drag(*from, AtCanvas(canvas));
+        return true;
+    }
+    // Where the object is, in canvas pixels.
+    engine::Vec2 CanvasOf(std::string_view query) {
+        engine::Object* o = game->Find(query);
+        if (!o) return {-9999, -9999};
+        const engine::Vec3 p = o->transform().position();
+        return {p.x * 100, p.y * 100};
+    }
+};
