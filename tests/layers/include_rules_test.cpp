@@ -54,6 +54,10 @@ TEST(IncludeRules, NoLayerIncludesALayerAboveIt) {
         {"shell", {"wordmodes/", "stages/", "drawline/", "app/", "platform/"}},
         {"wordmodes", {"stages/", "drawline/", "app/", "platform/"}},
         {"stages", {"wordmodes/", "drawline/", "app/", "platform/"}},
+        // The line-drawing game builds on the shell's base room and widgets only.
+        {"drawline",
+         {"wordmodes/", "stages/", "app/", "platform/", "tools/", "shell/mechanics/",
+          "shell/modes/", "shell/menu/", "shell/play/", "shell/boot/"}},
     };
     for (const Rule& rule : rules)
         for (const Include& inc : IncludesUnder(rule.folder))
