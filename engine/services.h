@@ -62,9 +62,11 @@ class Services {
     LocalTime Now() const { return clock_.Now(); }
     Random& random() { return random_; }
 
-    // Screen brightness, 0..255.
-    int brightness() const { return brightness_; }
+    // Screen brightness, 0..255; nothing while the setting cannot be read.
+    std::optional<int> brightness() const { return brightness_; }
     void SetBrightness(int value);
+    // Readings fail until the brightness is set again (a phone that refuses the setting).
+    void SetBrightnessUnreadable() { brightness_.reset(); }
 
     // Acceleration in units of gravity; (0, -1, 0) while the phone is held upright.
     Vec3 acceleration() const { return acceleration_; }
@@ -73,7 +75,7 @@ class Services {
   private:
     Clock clock_;
     Random random_;
-    int brightness_ = 128;
+    std::optional<int> brightness_ = 128;
     Vec3 acceleration_{0, -1, 0};
 };
 

@@ -18,6 +18,7 @@ constexpr std::pair<const char*, const char*> kKeys[] = {
     {"↓", "手机平放 (lying flat)"},
     {"← / →", "向左 / 向右歪 (tilt left / right)"},
     {"空格", "摇一摇 (shake)"},
+    {"PgUp / PgDn", "调亮 / 调暗屏幕 (brightness)"},
     {"Backspace / Enter", "删除 / 确定"},
     {"F12", "截图 (screenshot)"},
     {"F1", "显示 / 隐藏本说明 (this list)"},

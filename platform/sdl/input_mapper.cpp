@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/render/camera.h"
+#include "engine/services.h"
 
 namespace platform {
 
 namespace gestures = engine::gestures;
+
+namespace {
+
+// Page Up / Page Down move the screen brightness (0..255) by this much.
+constexpr int kBrightnessStep = 32;
+
+void StepBrightness(int by) {
+    engine::Services& services = engine::Engine::Get().services();
+    services.SetBrightness(std::clamp(services.brightness().value_or(0) + by, 0, 255));
+}
+
+}  // namespace
 
 InputMapper::InputMapper(engine::Input& input) : input_(input) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
@@ -100,6 +114,12 @@ AppCommand InputMapper::Handle(const SDL_Event& e, const ScreenMapping& mapping)
                     break;
                 case SDLK_BACKSPACE:
                     input_.KeyBackspace();
+                    break;
+                case SDLK_PAGEUP:
+                    StepBrightness(kBrightnessStep);
+                    break;
+                case SDLK_PAGEDOWN:
+                    StepBrightness(-kBrightnessStep);
                     break;
                 case SDLK_SPACE:
                     if (!textEntry_ && !repeat) {

@@ -19,7 +19,8 @@ enum class AppCommand { None, Quit, ToggleHelp, Screenshot };
 
 // Turns SDL events into the engine's input, in reference screen pixels: the mouse is the first
 // finger; Ctrl + drag adds a second finger mirrored about the press point (a pinch); Escape is
-// Back, Home is Home; arrow keys tilt the phone and Space shakes it; typed text (input methods
+// Back, Home is Home; arrow keys tilt the phone and Space shakes it; Page Up / Page Down turn
+// the screen brightness up and down; typed text (input methods
 // included), Backspace and Enter go to the focused text field.
 class InputMapper {
 public:

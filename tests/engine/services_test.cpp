@@ -112,6 +112,10 @@ TEST(ServicesTest, ReadingsStartAsAnUprightPhoneAndRejectOddValues) {
     EXPECT_EQ(s.brightness(), 255);
     s.SetBrightness(-4);
     EXPECT_EQ(s.brightness(), 0);
+    s.SetBrightnessUnreadable();
+    EXPECT_FALSE(s.brightness().has_value());
+    s.SetBrightness(200);
+    EXPECT_EQ(s.brightness(), 200);
     s.SetAcceleration({0.5f, -0.5f, 0});
     s.SetAcceleration({std::nanf(""), 0, 0});
     EXPECT_EQ(s.acceleration(), engine::Vec3(0.5f, -0.5f, 0));

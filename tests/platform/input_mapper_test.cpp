@@ -170,6 +170,21 @@ TEST_F(InputMapperTest, KeysAreBackHomeTiltAndShake) {
     EXPECT_EQ(Send(quit), AppCommand::Quit);
 }
 
+TEST_F(InputMapperTest, PageKeysTurnTheBrightnessUpAndDownWithinItsRange) {
+    engine::Services& services = engine::Engine::Get().services();
+    services.SetBrightness(200);
+    Send(Key(SDL_KEYDOWN, SDLK_PAGEUP));
+    EXPECT_EQ(services.brightness(), 232);
+    Send(Key(SDL_KEYDOWN, SDLK_PAGEUP));
+    EXPECT_EQ(services.brightness(), 255);
+    services.SetBrightness(20);
+    Send(Key(SDL_KEYDOWN, SDLK_PAGEDOWN));
+    EXPECT_EQ(services.brightness(), 0);
+    services.SetBrightnessUnreadable();
+    Send(Key(SDL_KEYDOWN, SDLK_PAGEUP));
+    EXPECT_EQ(services.brightness(), 32) << "a key gives a setting that can be read again";
+}
+
 TEST_F(InputMapperTest, TypedTextReachesTheGameOnlyWhileAFieldListens) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
