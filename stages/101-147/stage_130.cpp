@@ -48,10 +48,10 @@ void Stage130Main::OnTriggerEnter2D(engine::Collider2D*) {
 namespace {
 
 // Canvas pixels.
-constexpr engine::Vec2 kWallAt{0, 160};
+constexpr engine::Vec2 kWallAt{0, 100};
 constexpr engine::Vec2 kWindowAt{150, 230};
 constexpr engine::Vec2 kMirrorAt{-190, 200};
-constexpr engine::Vec2 kBirdAt{-60, -120};
+constexpr engine::Vec2 kBirdAt{-60, -90};
 constexpr float kButtonsY = -400;
 
 void BuildStage130(engine::Scene&) {
