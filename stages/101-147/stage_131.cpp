@@ -65,8 +65,8 @@ void Stage131::ResetAfterWrong() {
 namespace {
 
 // Canvas pixels.
-constexpr engine::Vec2 kSkyAt{0, 40};
-constexpr engine::Vec2 kSky{680, 820};
+constexpr engine::Vec2 kSkyAt{0, 10};
+constexpr engine::Vec2 kSky{680, 760};  // below the question
 constexpr engine::Vec2 kCloudAt{0, 80};
 constexpr engine::Color kSkyColour{0.62f, 0.80f, 0.95f};
 
