@@ -29,6 +29,10 @@ SDL_Keycode CodeOf(driver::Key key) {
             return SDLK_DOWN;
         case driver::Key::Space:
             return SDLK_SPACE;
+        case driver::Key::PageUp:
+            return SDLK_PAGEUP;
+        case driver::Key::PageDown:
+            return SDLK_PAGEDOWN;
         case driver::Key::F1:
             return SDLK_F1;
         case driver::Key::F12:

@@ -24,7 +24,8 @@ inline constexpr const char* kHostMethod = "AndroidSdkResult";
 //   flick SPOT SPOT SPEED       (SPEED in pixels a second; lifts while moving)
 //   pinch X Y FROM TO           (two fingers about X Y, FROM to TO pixels apart)
 //   key NAME [SECONDS]          (a desktop key, held a frame or SECONDS: Enter, Backspace,
-//                                Escape, Home, Left, Right, Up, Down, Space, F1, F12)
+//                                Escape, Home, Left, Right, Up, Down, Space, PageUp,
+//                                PageDown, F1, F12)
 //   back   home   shake         tilt X Y Z [SECONDS]   (turning evenly over SECONDS)
 //   type TEXT      host JSON    wait SECONDS   frames N   shot FILE   dump FILE
 //   expect-active NAME   expect-inactive NAME   expect-text NAME TEXT   (\n: a line break)

@@ -7,7 +7,7 @@ namespace driver {
 
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 11> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 13> kNames{{
     {Key::Enter, "Enter"},
     {Key::Backspace, "Backspace"},
     {Key::Escape, "Escape"},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 11> kNames{{
     {Key::Up, "Up"},
     {Key::Down, "Down"},
     {Key::Space, "Space"},
+    {Key::PageUp, "PageUp"},
+    {Key::PageDown, "PageDown"},
     {Key::F1, "F1"},
     {Key::F12, "F12"},
 }};
