@@ -302,7 +302,7 @@ TEST(DriverKeys, AreNamedAsOnTheKeyboardCaseAside) {
     EXPECT_EQ(driver::KeyNamed("Tab"), std::nullopt);
     EXPECT_EQ(driver::KeyNamed(""), std::nullopt);
     EXPECT_EQ(driver::KeyNames(),
-              "Enter, Backspace, Escape, Home, Left, Right, Up, Down, Space, F1, F12");
+              "Enter, Backspace, Escape, Home, Left, Right, Up, Down, Space, PageUp, PageDown, F1, F12");
 }
 
 TEST_F(DriverTest, TheGameQuittingStopsTheRunUntilItIsRelaunched) {

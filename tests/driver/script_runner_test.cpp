@@ -106,7 +106,7 @@ TEST_F(ScriptTest, BadLinesSayWhyWithTheirLineNumber) {
         {"key Enter -1", "usage: key NAME [SECONDS]"},
         {"key Tab",
          "unknown key 'Tab' (keys: Enter, Backspace, Escape, Home, Left, Right, Up, Down, Space, "
-         "F1, F12)"},
+         "PageUp, PageDown, F1, F12)"},
         {"key Enter", "this run has no keyboard"},
         {"flick Knob 1 2", "usage: flick SPOT SPOT PIXELS_PER_SECOND (a SPOT is NAME or X Y)"},
         {"flick Knob 1 2 0", "usage: flick SPOT SPOT PIXELS_PER_SECOND (a SPOT is NAME or X Y)"},
