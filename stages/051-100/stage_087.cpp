@@ -38,44 +38,8 @@ void Stage87Enter::ResetAfterWrong() {
 }
 
 // The play scene finds this component by its class name.
-[[maybe_unused]] static const bool kStage87MainRegistered = [] {
-    engine::ComponentFactory::Register<Stage87Main>(Stage87Main::kClassName);
-    return true;
-}();
-
-Stage87Main::Stage87Main() {
-    RegisterMethod("Fun", &Stage87Main::Fun);
-}
-
-void Stage87Main::Awake() {
-    if (!butt) butt = gameObject()->FindChild("butt");
-    if (!butt) engine::log::Warn("Stage87Main: no button 'butt' to show");
-}
-
-void Stage87Main::Start() {
-    if (butt && Offered()) butt->SetActive(true);
-}
-
-void Stage87Main::Update() {
-    if (!butt || butt->activeSelf()) return;
-    if (Stage87::num == 0 && Offered()) butt->SetActive(true);
-}
-
-void Stage87Main::Fun() {
-    if (!butt || !butt->activeSelf()) return;
-    butt->SetActive(false);
-    Stage87::num = 1;
-}
-
-bool Stage87Main::Offered() {
-    const core::UserData& user = core::UserData::Instance();
-    // The word modes share the play screen, but there is no stage to pass there.
-    if (user.patternNumber != core::PatternNumber::Puzzle &&
-        user.patternNumber != core::PatternNumber::Challenge)
-        return false;
-    const std::string key = core::UserPrefKey::Get(core::UserPrefKey::Levelindex);
-    return engine::Engine::Get().prefs().GetInt(key, 0) == kStage;
-}
+[[maybe_unused]] static const bool kStage87MainRegistered =
+    RegisterPlayScreenButton<Stage87Main>(Stage87Main::kClassName);
 
 namespace {
 

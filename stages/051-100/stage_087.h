@@ -38,23 +38,9 @@ public:
 // On the play screen, around every stage: shows the extra button `butt` while the stored
 // current stage is 87 and the button has not been pressed. It takes `butt` from its child of
 // that name when the scene sets none.
-class Stage87Main : public engine::Component {
+class Stage87Main : public PlayScreenButton<87, &Stage87::num> {
 public:
     static constexpr const char* kClassName = "Stage87Main";
-    static constexpr int kStage = 87;
-
-    engine::Ref<engine::Object> butt;
-
-    Stage87Main();
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-
-    void Fun();  // the button's click
-
-private:
-    // Whether the button is offered now: in a stage mode, with stage 87 stored as current.
-    static bool Offered();
 };
 
 }  // namespace stages

@@ -66,44 +66,8 @@ void Stage125Crotral::ResetAfterWrong() {
 // ---- the extra button on the play screen
 
 // The play scene finds this component by its class name.
-[[maybe_unused]] static const bool kStage125MainRegistered = [] {
-    engine::ComponentFactory::Register<Stage125Main>(Stage125Main::kClassName);
-    return true;
-}();
-
-Stage125Main::Stage125Main() {
-    RegisterMethod("Fun", &Stage125Main::Fun);
-}
-
-void Stage125Main::Awake() {
-    if (!butt) butt = gameObject()->FindChild("butt");
-    if (!butt) engine::log::Warn("Stage125Main: no button 'butt' to show");
-}
-
-void Stage125Main::Start() {
-    if (butt && Offered()) butt->SetActive(true);
-}
-
-void Stage125Main::Update() {
-    if (!butt || butt->activeSelf()) return;
-    if (Stage125::num == 0 && Offered()) butt->SetActive(true);
-}
-
-void Stage125Main::Fun() {
-    if (!butt || !butt->activeSelf()) return;
-    butt->SetActive(false);
-    Stage125::num = 1;
-}
-
-bool Stage125Main::Offered() {
-    const core::UserData& user = core::UserData::Instance();
-    // The word modes share the play screen, but there is no stage to pass there.
-    if (user.patternNumber != core::PatternNumber::Puzzle &&
-        user.patternNumber != core::PatternNumber::Challenge)
-        return false;
-    const std::string key = core::UserPrefKey::Get(core::UserPrefKey::Levelindex);
-    return engine::Engine::Get().prefs().GetInt(key, 0) == kStage;
-}
+[[maybe_unused]] static const bool kStage125MainRegistered =
+    RegisterPlayScreenButton<Stage125Main>(Stage125Main::kClassName);
 
 // ---- the scene
 

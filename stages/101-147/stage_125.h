@@ -51,23 +51,9 @@ private:
 // On the play screen, around every stage: shows the extra button `butt` while the stored
 // current stage is 125 and the tortoise has not been stopped. It takes `butt` from its child of
 // that name when the scene sets none.
-class Stage125Main : public engine::Component {
+class Stage125Main : public PlayScreenButton<125, &Stage125::num> {
 public:
     static constexpr const char* kClassName = "Stage125Main";
-    static constexpr int kStage = 125;
-
-    engine::Ref<engine::Object> butt;
-
-    Stage125Main();
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-
-    void Fun();  // the button's click
-
-private:
-    // Whether the button is offered now: in a stage mode, with stage 125 stored as current.
-    static bool Offered();
 };
 
 }  // namespace stages

@@ -37,6 +37,7 @@
 #include "shell/widgets/repeat_button.h"
 #include "stages/common/board_scene.h"
 #include "stages/common/drop_target.h"
+#include "stages/common/play_screen_button.h"
 #include "stages/common/pointer_drag.h"
 #include "stages/common/sensor_checks.h"
 #include "stages/common/stage_contract.h"
