@@ -109,7 +109,7 @@ engine::Object* AddTarget(engine::Object* ui, const std::string& name, const std
 void BuildStage143(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 1.9f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage143Canvas", kit::kOrderStageUI);
-    kit::AddText(ui, "Question", "把篮子里的水果都喂给苹果妹妹。", {0, 430}, kit::kHeadingSize);
+    kit::AddText(ui, "Question", "把水果都喂给苹果妹妹。", {0, 430}, kit::kHeadingSize);
 
     AddTarget(ui, Stage143::kApple, "Stage143/pingguo", {-170, 160});
     AddTarget(ui, "panzi", "Stage143/panzi", {170, 160});
