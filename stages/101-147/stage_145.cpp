@@ -64,7 +64,7 @@ void Stage145::ResetAfterWrong() {
 namespace {
 
 // Canvas pixels.
-constexpr engine::Vec2 kSkyAt{0, 120};
+constexpr engine::Vec2 kSkyAt{0, 60};  // below the question
 constexpr engine::Vec2 kSunAt{-180, 300};
 constexpr engine::Vec2 kMountainAt{170, -40};
 constexpr engine::Vec2 kWolfAt{-120, -300};
