@@ -61,15 +61,15 @@ template <class S, class Base = engine::Component>
 class Stage : public Base {
 public:
     Stage() {
-        if (Spec().pass) this->RegisterMethod(Spec().pass, &Stage::PassStep);
-        if (Spec().wrong) this->RegisterMethod(Spec().wrong, &Stage::WrongStep);
+        if (Declared().pass) this->RegisterMethod(Declared().pass, &Stage::PassStep);
+        if (Declared().wrong) this->RegisterMethod(Declared().wrong, &Stage::WrongStep);
     }
 
 protected:
     // The tick pops and the pass method runs after its delay.
     void PassVerdict() {
         static_assert(S::kVerdicts.pass != nullptr, "this component declares no pass");
-        AnnouncePass(*this, Mark(Spec().tick), Spec().passDelay, Spec().pass);
+        AnnouncePass(*this, Mark(Declared().tick), Declared().passDelay, Declared().pass);
     }
 
     // The cross pops (counted now where the stage counts at once) and the wrong-try method runs
@@ -77,8 +77,8 @@ protected:
     void WrongVerdict() {
         static_assert(S::kVerdicts.wrong != nullptr, "this stage declares no wrong outcome");
         if (!IsStageLive(*this)) return;
-        if (Spec().count == WrongCount::AtOnce) WrongTryCount(*this);
-        AnnounceWrong(*this, Mark(Spec().cross), Spec().wrongDelay, Spec().wrong);
+        if (Declared().count == WrongCount::AtOnce) WrongTryCount(*this);
+        AnnounceWrong(*this, Mark(Declared().cross), Declared().wrongDelay, Declared().wrong);
     }
 
     // What the stage sets back; the defaults do nothing.
@@ -86,7 +86,7 @@ protected:
     void ResetAfterWrong() {}
 
 private:
-    static constexpr const auto& Spec() { return S::kVerdicts; }
+    static constexpr const auto& Declared() { return S::kVerdicts; }
 
     template <class M>
     engine::Object* Mark(engine::Ref<M> S::*field) {
@@ -107,13 +107,13 @@ private:
     }
 
     void WrongStep() {
-        if (Spec().count == WrongCount::Delayed) WrongTryCount(*this);
-        if (Spec().then == AfterWrong::Restart) {
+        if (Declared().count == WrongCount::Delayed) WrongTryCount(*this);
+        if (Declared().then == AfterWrong::Restart) {
             static_cast<S*>(this)->ResetAfterWrong();
             StageRestart(*this);
             return;
         }
-        if (engine::Object* cross = Mark(Spec().cross)) cross->SetActive(false);
+        if (engine::Object* cross = Mark(Declared().cross)) cross->SetActive(false);
         static_cast<S*>(this)->ResetAfterWrong();
     }
 };
