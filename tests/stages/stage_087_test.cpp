@@ -100,16 +100,7 @@ TEST_F(Stage87Play, WithAnotherStoredStageTheButtonNeverShows) {
 TEST_F(Stage87Play, TheWordModesNeverShowTheButton) {
     for (Mode mode : {Mode::Riddle, Mode::Idiom}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        game.reset();
-        game = std::make_unique<harness::Game>();
-        ASSERT_TRUE(game->UntilMenu());
-        core::UserData& user = core::UserData::Instance();
-        user.levelIndex = 87;
-        user.SaveData();
-        user.patternNumber = mode;
-        ASSERT_TRUE(game->LoadScene(shell::kPlayScene));
-        game->Seconds(0.5);
-        ASSERT_EQ(game->StoredUserInt("Levelindex"), 87);
+        EnterWordModeOver(87, mode);
         ASSERT_TRUE(game->IsActive("Stage87Main"));
         EXPECT_FALSE(game->IsActive(kButton));
     }

@@ -113,16 +113,7 @@ TEST_F(Stage125Play, TheButtonShowsOnlyWithStage125InAStageMode) {
 
     for (Mode mode : {Mode::Riddle, Mode::Idiom}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        game.reset();
-        game = std::make_unique<harness::Game>();
-        ASSERT_TRUE(game->UntilMenu());
-        core::UserData& user = core::UserData::Instance();
-        user.levelIndex = 125;
-        user.SaveData();
-        user.patternNumber = mode;
-        ASSERT_TRUE(game->LoadScene(shell::kPlayScene));
-        game->Seconds(0.5);
-        ASSERT_EQ(game->StoredUserInt("Levelindex"), 125);
+        EnterWordModeOver(125, mode);
         ASSERT_TRUE(game->IsActive("Stage125Main"));
         EXPECT_FALSE(game->IsActive(kButton));
     }

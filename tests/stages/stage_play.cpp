@@ -1,4 +1,7 @@
 #include "stage_play.h"
+#include "shell/base/scene_names.h"
+
+#include "core/user_data.h"
 
 #include <vector>
 
@@ -37,4 +40,17 @@ void StagePlay::RestartFromPause() {
     game->Seconds(0.3);  // the dialog pops in
     ASSERT_TRUE(game->driver().Tap("resumebtn"));
     game->Frames(3);
+}
+
+void StagePlay::EnterWordModeOver(int stage, core::PatternNumber mode) {
+    game.reset();
+    game = std::make_unique<harness::Game>();
+    ASSERT_TRUE(game->UntilMenu());
+    core::UserData& user = core::UserData::Instance();
+    user.levelIndex = stage;
+    user.SaveData();
+    user.patternNumber = mode;
+    ASSERT_TRUE(game->LoadScene(shell::kPlayScene));
+    game->Seconds(0.5);
+    ASSERT_EQ(game->StoredUserInt("Levelindex"), stage);
 }

@@ -21,6 +21,9 @@ protected:
     // Steps until the pass dialog opens; false when `maxSeconds` pass first.
     bool UntilPassDialog(double maxSeconds = 4);
 
+    // A fresh game in a word mode's play screen while `stage` is stored as the current stage.
+    void EnterWordModeOver(int stage, core::PatternNumber mode);
+
     // Leaves the stage midway the way a player can: pause, then restart the stage.
     void RestartFromPause();
 
