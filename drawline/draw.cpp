@@ -167,6 +167,17 @@ void Draw::Clear() {
     Empty(line2);
 }
 
+void Draw::Leave() {
+    StopAllCoroutines();
+    engine::Engine::Get().tweens().Kill(gameObject());
+    if (line2) engine::Engine::Get().tweens().Kill(line2->gameObject());
+    if (isDrawing) core::AudioManager::StopSound("pressed");
+    Clear();
+    SetDrawing(false);
+    onDrawEnd = nullptr;
+    if (colider2d) colider2d->SetEnabled(false);
+}
+
 float Draw::CalcTime(Vec3 angles1, Vec3 angles2) {
     float turn = std::fmod(angles1.z - angles2.z, 360.0f);
     if (turn < 0) turn += 360;

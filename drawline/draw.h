@@ -71,6 +71,10 @@ public:
     void ClearShape();
     // Empties the zones and the stick, hides the picture, and no stick is under way.
     void Clear();
+    // The player left the play screen: whatever the drawing was doing stops, the level is
+    // cleared and the press collider disabled, so no press starts a stick until the next
+    // level is armed.
+    void Leave();
 
     // The point at arc length d along the closed outline and the segment it lies on; index 0
     // and the origin beyond the outline or without points.

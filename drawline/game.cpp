@@ -140,6 +140,10 @@ void Game::LevelEnd(Draw& draw, int star) {
     }
 }
 
+void Game::LeaveDrawing() {
+    if (Draw* draw = FindDraw()) draw->Leave();
+}
+
 void Game::StartEndless() {
     if (userData) userData->mode = PlayMode::ENDLESS;
     Draw* draw = FindDraw();

@@ -37,6 +37,8 @@ public:
     // A new endless run from its first floor.
     static void StartEndless();
     static void UpdateSubject(SubjectType subType, int levId, int star);
+    // The play screen was left: the scene's drawing stops and is disarmed.
+    static void LeaveDrawing();
     // Unlocks every level of every subject and saves; for trying levels out.
     static void TestData();
 

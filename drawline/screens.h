@@ -48,10 +48,21 @@ public:
     virtual void SetCount(int n) = 0;
 };
 
-// The home screen, whose star total follows the record.
+// The home screen, whose star total follows the record; its back button (and the Back key
+// there) leaves the scene for the menu.
 class HomeScreen : public shell::Panel {
 public:
     virtual void Refresh() = 0;
+    virtual void ButtonBack_Click() = 0;
 };
+
+// The mode screen: the level mode or the endless mode, on two cards.
+class ModeScreen : public shell::Panel {};
+
+// The level pages: four subjects of twelve levels.
+class LevelPagesScreen : public shell::Panel {};
+
+// The share screen.
+class ShareScreen : public shell::Panel {};
 
 }  // namespace drawline

@@ -15,7 +15,6 @@
 #include "shell/base/scene_catalog.h"
 #include "shell/base/scene_names.h"
 #include "shell/base/shell_sprites.h"
-#include "shell/boot/draw_line_stand_in.h"
 #include "shell/boot/jump_to_start.h"
 #include "shell/boot/launch_scene.h"
 #include "shell/menu/canvas_ui.h"
@@ -50,7 +49,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
     shell::RegisterCatalogScenes(scenes);
     // Until every stage is built, the others show a screen that lets the player skip them.
     shell::RegisterStageStandIns(scenes);
-    shell::EnsureDrawLineScene();
     scenes.Register(shell::kLaunchScene, shell::BuildLaunchScene);
     scenes.Register(shell::kMenuScene, shell::BuildMenuScene);
     scenes.Register(shell::kPlayScene, shell::BuildPlayScene);

@@ -106,7 +106,8 @@ public:
 };
 
 // A screen that only shows and hides (the mode screen, the level pages).
-class FakePanel : public shell::Panel {
+template <class Base>
+class FakePanel : public Base {
 public:
     Journal* journal = nullptr;
     std::string label;
@@ -122,6 +123,9 @@ public:
     Journal* journal = nullptr;
     void Refresh() override {
         if (journal) journal->push_back("home.Refresh");
+    }
+    void ButtonBack_Click() override {
+        if (journal) journal->push_back("home.Back");
     }
 };
 
@@ -183,9 +187,9 @@ protected:
         levelEnd = Screen<FakeLevelEnd>(screens, "LevelEndPanel");
         endlessEnd = Screen<FakeEndlessEnd>(screens, "EndlessEndPanel");
         home = Screen<FakeHome>(screens, "HomePanel");
-        mode = Screen<FakePanel>(screens, "ModePanel");
+        mode = Screen<FakePanel<drawline::ModeScreen>>(screens, "ModePanel");
         mode->label = "mode";
-        levels = Screen<FakePanel>(screens, "LevelPanel");
+        levels = Screen<FakePanel<drawline::LevelPagesScreen>>(screens, "LevelPanel");
         levels->label = "levels";
         drawline::UIDraw::gamePanel = play;
         drawline::UIDraw::guidePanel = guide;
@@ -275,8 +279,8 @@ protected:
     FakeLevelEnd* levelEnd = nullptr;
     FakeEndlessEnd* endlessEnd = nullptr;
     FakeHome* home = nullptr;
-    FakePanel* mode = nullptr;
-    FakePanel* levels = nullptr;
+    FakePanel<drawline::ModeScreen>* mode = nullptr;
+    FakePanel<drawline::LevelPagesScreen>* levels = nullptr;
 
 private:
     template <class T>

@@ -1,0 +1,7 @@
+#include "drawline/scene/layout.h"
+
+namespace drawline::layout {
+
+void BuildPlayScreens(engine::Object* /*uiRoot*/) {}
+
+}  // namespace drawline::layout
