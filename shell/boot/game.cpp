@@ -18,12 +18,12 @@
 #include "shell/boot/draw_line_stand_in.h"
 #include "shell/boot/jump_to_start.h"
 #include "shell/boot/launch_scene.h"
+#include "shell/boot/stage_scene_check.h"
 #include "shell/menu/canvas_ui.h"
 #include "shell/menu/menu_screens.h"
 #include "shell/modes/challenge_main.h"
 #include "shell/modes/guess_main.h"
 #include "shell/play/play_scene.h"
-#include "shell/play/stage_stand_in.h"
 #include "shell/play/time_da.h"
 #include "shell/play/ui_play.h"
 
@@ -48,8 +48,7 @@ void RegisterComponents() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     shell::RegisterCatalogScenes(scenes);
-    // Until every stage is built, the others show a screen that lets the player skip them.
-    shell::RegisterStageStandIns(scenes);
+    shell::ReportStagesWithoutScene(scenes);
     shell::EnsureDrawLineScene();
     scenes.Register(shell::kLaunchScene, shell::BuildLaunchScene);
     scenes.Register(shell::kMenuScene, shell::BuildMenuScene);
