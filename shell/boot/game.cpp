@@ -17,12 +17,12 @@
 #include "shell/base/shell_sprites.h"
 #include "shell/boot/jump_to_start.h"
 #include "shell/boot/launch_scene.h"
+#include "shell/boot/stage_scene_check.h"
 #include "shell/menu/canvas_ui.h"
 #include "shell/menu/menu_screens.h"
 #include "shell/modes/challenge_main.h"
 #include "shell/modes/guess_main.h"
 #include "shell/play/play_scene.h"
-#include "shell/play/stage_stand_in.h"
 #include "shell/play/time_da.h"
 #include "shell/play/ui_play.h"
 
@@ -47,8 +47,7 @@ void RegisterComponents() {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     shell::RegisterCatalogScenes(scenes);
-    // Until every stage is built, the others show a screen that lets the player skip them.
-    shell::RegisterStageStandIns(scenes);
+    shell::ReportStagesWithoutScene(scenes);
     scenes.Register(shell::kLaunchScene, shell::BuildLaunchScene);
     scenes.Register(shell::kMenuScene, shell::BuildMenuScene);
     scenes.Register(shell::kPlayScene, shell::BuildPlayScene);

@@ -30,11 +30,4 @@ bool IsStageBuilt(int number) {
     return shell::IsSceneInCatalog(shell::StageScene(number));
 }
 
-std::vector<int> BuiltStages() {
-    std::vector<int> out;
-    for (int n = 1; n <= shell::kStageCount; ++n)
-        if (IsStageBuilt(n)) out.push_back(n);
-    return out;
-}
-
 }  // namespace stages

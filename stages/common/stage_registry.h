@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "shell/base/scene_catalog.h"
 
@@ -35,7 +34,5 @@ bool RegisterExtraScene(std::string name, shell::SceneBuilder builder);
 bool RegisterProcessReset(std::function<void()> reset);
 // Whether stage `number` has a registered scene.
 bool IsStageBuilt(int number);
-// The registered stage numbers, ascending.
-std::vector<int> BuiltStages();
 
 }  // namespace stages

@@ -6,9 +6,12 @@
 
 #include "core/user_data.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/recording_audio_output.h"
+#include "engine/scene.h"
 #include "game_harness.h"
 #include "shell/base/scene_names.h"
+#include "shell/boot/stage_scene_check.h"
 #include "shell/menu/canvas_ui.h"
 #include "test_stage.h"
 
@@ -138,4 +141,25 @@ TEST(StartUp, WithoutAHostTheStartButtonLeadsThroughTheStageListIntoPlay) {
     EXPECT_TRUE(game.StepUntil([&] { return game.IsSceneLoaded("Scenes/GameStage/1"); }));
     EXPECT_EQ(game.TextOf("LevelNumberTextTop"), "第1关");
     EXPECT_EQ(game.StoredUserInt("Levelindex"), 1);
+}
+
+// A stage number without a scene can be reached from neither the list nor a challenge draw:
+// the boot names every such number in one error line.
+TEST(StartUp, TheBootNamesTheStagesWithoutASceneInOneErrorLine) {
+    const std::vector<int> missing{7, 100, 101, 102};
+    engine::SceneManager scenes;
+    auto add = [&scenes](int stage) { scenes.Register(shell::StageScene(stage), {}); };
+    for (int stage = 1; stage <= shell::kStageCount; ++stage)
+        if (std::find(missing.begin(), missing.end(), stage) == missing.end()) add(stage);
+    engine::log::Capture log;
+    EXPECT_EQ(shell::ReportStagesWithoutScene(scenes), missing);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, engine::log::Level::Error);
+    EXPECT_EQ(log.entries()[0].text,
+              "no scene for stages 7, 100 to 102: the game cannot open them");
+
+    for (int stage : missing) add(stage);
+    log.Clear();
+    EXPECT_TRUE(shell::ReportStagesWithoutScene(scenes).empty());
+    EXPECT_TRUE(log.entries().empty());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/user_data.h"
 #include "engine/object.h"
 #include "first_stages_moves.h"
 #include "game_harness.h"
@@ -76,4 +77,49 @@ TEST(MainRoad, FromLaunchThroughTheFirstFiveStagesAndBackAfterARestart) {
     }
     EXPECT_TRUE(Item(game, 7)->IsLocked);
     EXPECT_EQ(game.StoredUserInt("Levelindex"), 5);
+}
+
+// A player who has unlocked every stage: the whole list is open, turning its pages reaches the
+// last one, stage 147 opens from its tile there, and passing it ends the puzzle mode on the list.
+TEST(MainRoad, WithEveryStageUnlockedTheLastPageOpensStage147WhosePassEndsTheMode) {
+    harness::Game game;
+    ASSERT_TRUE(game.UntilMenu());
+    core::UserData::Instance().maxLevel = shell::kStageCount;
+    core::UserData::Instance().SaveData();
+    game.Restart();  // a later launch reads the stored progress
+    ASSERT_TRUE(game.UntilMenu());
+    game.Frames(1);
+    ASSERT_TRUE(game->Tap("StartButton"));
+    game.Seconds(1);
+    ASSERT_EQ(game.ActiveScreens(), Screens{"LevelPanel"});
+    std::vector<int> locked;
+    for (int stage = 1; stage <= shell::kStageCount; ++stage) {
+        shell::LevelItem* item = Item(game, stage);
+        if (!item || item->IsLocked || item->lockObject->activeSelf()) locked.push_back(stage);
+    }
+    EXPECT_EQ(locked, std::vector<int>{});
+
+    ASSERT_FALSE(OnScreen(game, shell::kStageCount)) << "the list opens on its first page";
+    for (int page = 1; page < 10 && !OnScreen(game, shell::kStageCount); ++page) {
+        game->Drag(engine::Vec2{360, 800}, engine::Vec2{360, 500});  // finger up: later stages
+        game.Seconds(0.5);
+    }
+    ASSERT_TRUE(OnScreen(game, shell::kStageCount));
+    ASSERT_TRUE(game->Tap("LevelItem147"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsSceneLoaded(shell::StageScene(147)); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("LevelNumberTextTop"), "第147关");
+
+    // The heart arrow strikes, then the final button.
+    ASSERT_TRUE(game->Drag("xin", "qiu_0"));
+    ASSERT_TRUE(game->Tap("qiu_2"));
+    game.Seconds(1);
+    ASSERT_TRUE(game->Tap("Enter"));
+    ASSERT_TRUE(PassDialogOpen(game));
+    EXPECT_EQ(game.StoredUserInt("MaxLevel"), shell::kStageCount);
+    ASSERT_TRUE(game->Tap("Nextbtn"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsSceneLoaded(shell::kMenuScene); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(game.ActiveScreens(), (Screens{"HomePanel", "LevelPanel"}));  // the list on top
+    EXPECT_EQ(game.StoredUserInt("Levelindex"), shell::kStageCount);
 }

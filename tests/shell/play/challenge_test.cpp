@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/recording_audio_output.h"
 #include "engine/recording_host.h"
@@ -16,7 +14,6 @@
 #include "shell/menu/canvas_ui.h"
 #include "shell/menu/challenge_level_panel.h"
 #include "shell/modes/challenge_main.h"
-#include "stages/common/stage_registry.h"
 
 using core::PatternNumber;
 using shell::ChallengeMain;
@@ -201,24 +198,4 @@ TEST_F(Challenge, TryAgainDrawsANewRunFromAllStagesInAFreshPlayScene) {
     EXPECT_FALSE(game->IsActive("ResultPanel"));
     EXPECT_EQ(game->SoundsStarted("click"), 0);
     EXPECT_EQ(game->StoredInt(kBestTime, -1), 75);
-}
-
-TEST(StageStandIn, AStageNotBuiltYetSaysSoAndItsSkipButtonPassesIt) {
-    int unbuilt = 0;
-    for (int n = shell::kStageCount; n >= 1 && unbuilt == 0; --n)
-        if (!stages::IsStageBuilt(n)) unbuilt = n;
-    if (unbuilt == 0) GTEST_SKIP() << "every stage is built";
-
-    harness::Game game;
-    ASSERT_TRUE(game.UntilMenu());
-    core::UserData::Instance().maxLevel = unbuilt;
-    engine::log::Capture log;
-    ASSERT_TRUE(game.EnterStage(unbuilt));
-    game.Frames(2);
-    EXPECT_TRUE(log.Contains("stage " + std::to_string(unbuilt) + " is not built yet"));
-    EXPECT_TRUE(game.IsActive("StandInNote"));
-    EXPECT_FALSE(stages::IsStageBuilt(unbuilt));  // the catalog still tells them apart
-    ASSERT_TRUE(game->Tap("StandInSkip"));
-    EXPECT_TRUE(game.IsActive("PassPanel"));
-    EXPECT_EQ(core::UserData::Instance().maxLevel, std::min(unbuilt + 1, shell::kStageCount));
 }
