@@ -46,8 +46,10 @@ TEST_F(Stage126Play, AShotWithoutGunpowderMissesOnTheAimsSide) {
                           Case{"down", "piandi", "piangao"}}) {
         SCOPED_TRACE(c.aim ? c.aim : "level");
         Enter(126, Mode::Challenge);
-        if (c.aim) ASSERT_TRUE(game->driver().Hold(c.aim, 0.5));
-        if (c.aim) EXPECT_NE(Cannon()->num, 0);
+        if (c.aim) {
+            ASSERT_TRUE(game->driver().Hold(c.aim, 0.5));
+            EXPECT_NE(Cannon()->num, 0);
+        }
         ASSERT_TRUE(game->driver().Tap("fire"));
         EXPECT_TRUE(game->IsActive(c.miss));
         EXPECT_FALSE(game->IsActive(c.other));
