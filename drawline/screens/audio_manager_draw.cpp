@@ -120,7 +120,6 @@ void AudioManagerDraw::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip,
     if (!music || !clip || musicMute_) return;
     music->clip = clip;
     music->loop = true;
-    music->SetMute(false);
     music->Play();
 }
 
