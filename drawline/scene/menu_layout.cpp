@@ -37,8 +37,8 @@ constexpr engine::Vec2 kCardSize{420, 620};
 
 // The scene's music and the effects it could play itself; the effects go through the shared
 // service all the same.
-constexpr std::string_view kSceneClips[] = {"bgm", "click", "pressed", "star1", "star2",
-                                            "star3", "star4", "fail"};
+constexpr std::string_view kSceneClips[] = {"bgm",   "click", "pressed", "star1",
+                                            "star2", "star3", "star4",   "fail"};
 constexpr int kSoundSources = 2;
 
 // A screen over the whole canvas with an opaque ground; hidden until the root shows it. It
@@ -51,9 +51,9 @@ engine::Object* AddScreen(engine::Object* uiRoot, const std::string& name) {
 }
 
 template <class Screen>
-engine::Button* AddButton(engine::Object* parent, const std::string& name,
-                          const std::string& label, engine::Vec2 pos, engine::Vec2 size,
-                          Screen* screen, void (Screen::*handler)(),
+engine::Button* AddButton(engine::Object* parent, const std::string& name, const std::string& label,
+                          engine::Vec2 pos, engine::Vec2 size, Screen* screen,
+                          void (Screen::*handler)(),
                           const std::string& sprite = "DrawLine/button") {
     engine::Button* button = kit::AddButton(parent, name, label, pos, size, sprite);
     button->onClick.AddListener(screen, handler);
@@ -70,8 +70,8 @@ void AddBackButton(engine::Object* screen, Screen* panel, void (Screen::*handler
 engine::Text* AddStarTotal(engine::Object* screen) {
     engine::Object* group = kit::AddGroup(screen, "StarTotal", {0, kTopY}, {240, 90});
     kit::AddDecoration(group, "Star", "DrawLine/star", {-60, 0}, {64, 64});
-    engine::Text* total =
-        kit::AddText(group, "textStar", "0", {40, 0}, kit::kHeadingSize, kit::color::kInk, {130, 70});
+    engine::Text* total = kit::AddText(group, "textStar", "0", {40, 0}, kit::kHeadingSize,
+                                       kit::color::kInk, {130, 70});
     total->alignment = kTextMiddleLeft;
     return total;
 }
@@ -80,8 +80,8 @@ engine::Text* AddStarTotal(engine::Object* screen) {
 engine::Toggle* AddSwitch(engine::Object* screen, const std::string& name,
                           const std::string& sprite, engine::Vec2 pos) {
     engine::Image* face = kit::AddImage(screen, name, sprite + "_off", pos, kit::kSmallButtonSize);
-    engine::Image* on =
-        kit::AddDecoration(face->gameObject(), "Checkmark", sprite + "_on", {}, kit::kSmallButtonSize);
+    engine::Image* on = kit::AddDecoration(face->gameObject(), "Checkmark", sprite + "_on", {},
+                                           kit::kSmallButtonSize);
     auto* toggle = face->gameObject()->AddComponent<engine::Toggle>();
     toggle->graphic = on;
     face->gameObject()->SetActive(false);
@@ -91,12 +91,12 @@ engine::Toggle* AddSwitch(engine::Object* screen, const std::string& name,
 // The intro: the title written stroke by stroke, then its cloud and the second cloud.
 void AddIntro(engine::Object* screen) {
     auto* effect = screen->AddComponent<HomePanelEffectDraw>();
-    effect->imageCloud = kit::AddDecoration(screen, "imageCloud", "DrawLine/cloud", {0, 170},
-                                            {540, 220});
-    effect->imageCloud2 = kit::AddDecoration(screen, "imageCloud2", "DrawLine/cloud2", {0, 0},
-                                             {440, 110});
-    engine::Image* frames = kit::AddDecoration(screen, "imageFrames", "DrawLine/intro_1",
-                                               {0, 170}, {520, 200});
+    effect->imageCloud =
+        kit::AddDecoration(screen, "imageCloud", "DrawLine/cloud", {0, 170}, {540, 220});
+    effect->imageCloud2 =
+        kit::AddDecoration(screen, "imageCloud2", "DrawLine/cloud2", {0, 0}, {440, 110});
+    engine::Image* frames =
+        kit::AddDecoration(screen, "imageFrames", "DrawLine/intro_1", {0, 170}, {520, 200});
     auto* strokes = frames->gameObject()->AddComponent<shell::TweenSprite>();
     for (int k = 1; k <= 4; ++k)
         strokes->sprites.push_back(kit::LoadSprite("DrawLine/intro_" + std::to_string(k)));
@@ -165,9 +165,8 @@ void BuildMode(engine::Object* uiRoot) {
                                  "ImageData/ANIMAL/1/full", "四个专题 四十八关\n画得越准星越多",
                                  modes, &ModePanelDraw::ButtonClassics_Click);
     modes->btnClassics->transform().SetAnchoredPosition({-50, 0});
-    modes->textMode =
-        kit::AddText(screen, "textMode", "1 / 2", {0, -400}, kit::kHeadingSize, kit::color::kInk,
-                     {200, 70});
+    modes->textMode = kit::AddText(screen, "textMode", "1 / 2", {0, -400}, kit::kHeadingSize,
+                                   kit::color::kInk, {200, 70});
     kit::AddText(screen, "SwipeTip", "左右滑动，切换模式", {0, -480}, kit::kSmallSize);
     screen->SetActive(false);
 }
@@ -193,10 +192,10 @@ void BuildMessage(engine::Object* uiRoot) {
     engine::Object* screen = kit::AddGroup(uiRoot, "MessagePanel");
     auto* message = screen->AddComponent<MessagePanelDraw>();
     kit::AddBlock(screen, "Dim", kit::color::kDim);
-    engine::Object* box = kit::AddDecoration(screen, "Box", "DrawLine/panel", {}, {560, 320})
-                              ->gameObject();
-    message->content = kit::AddText(box, "content", "", {0, 30}, kit::kHeadingSize,
-                                    kit::color::kInk, {500, 180});
+    engine::Object* box =
+        kit::AddDecoration(screen, "Box", "DrawLine/panel", {}, {560, 320})->gameObject();
+    message->content =
+        kit::AddText(box, "content", "", {0, 30}, kit::kHeadingSize, kit::color::kInk, {500, 180});
     kit::AddText(box, "Tip", "轻触任意处关闭", {0, -110}, kit::kSmallSize, kit::color::kInk,
                  {500, 50});
     screen->SetActive(false);
@@ -209,9 +208,8 @@ void AddSceneAudio() {
     root->SetActive(false);  // wakes with its sources and clips set
     auto* audio = root->AddComponent<AudioManagerDraw>();
     for (int k = 1; k <= kSoundSources; ++k)
-        audio->SoundSourceList.push_back(
-            engine::Object::Create("Sound" + std::to_string(k), root)
-                ->AddComponent<engine::AudioSource>());
+        audio->SoundSourceList.push_back(engine::Object::Create("Sound" + std::to_string(k), root)
+                                             ->AddComponent<engine::AudioSource>());
     audio->MusicSource = engine::Object::Create("Music", root)->AddComponent<engine::AudioSource>();
     for (std::string_view name : kSceneClips)
         if (auto clip = engine::Engine::Get().audio().Clip(name)) audio->clips.push_back(clip);

@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::Text> textMode;  // "1 / 2" or "2 / 2"
     engine::Ref<engine::Button> btnClassics;
     engine::Ref<engine::Button> btnEndless;
-    int mode = 1;       // the card in front: 1 the level mode, 2 the endless mode
-    engine::Vec3 pos;   // the pointer at the last press
+    int mode = 1;      // the card in front: 1 the level mode, 2 the endless mode
+    engine::Vec3 pos;  // the pointer at the last press
 
     // The level card in front.
     void Start() override;

@@ -1,5 +1,5 @@
-#include "draw_fixture.h"
 #include "drawline/screens/index_point.h"
+#include "draw_fixture.h"
 #include "engine/render/text_mesh.h"
 
 namespace {

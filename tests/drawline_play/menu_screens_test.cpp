@@ -66,8 +66,7 @@ protected:
         std::vector<std::string> log;
         for (const engine::HostCall& call : game().host()->Calls()) {
             std::string entry = call.method + "(";
-            for (size_t k = 0; k < call.args.size(); ++k)
-                entry += (k ? ", " : "") + call.args[k];
+            for (size_t k = 0; k < call.args.size(); ++k) entry += (k ? ", " : "") + call.args[k];
             log.push_back(entry + ")");
         }
         return log;
@@ -302,8 +301,7 @@ TEST_F(MenuScreens, AdvertHooksAskByScreenNameEachTimeTheScreenOpens) {
         const char* screen;
         std::vector<std::string> calls;
     };
-    const std::vector<std::string> closeAndPreload = {"closeBannerAD()",
-                                                      "GameBannerADprestrain()"};
+    const std::vector<std::string> closeAndPreload = {"closeBannerAD()", "GameBannerADprestrain()"};
     const std::vector<std::string> interstitial = {"showInteractionAD(2, 插屏_结算)"};
     const Case cases[] = {
         {"LevelPanel", closeAndPreload},
