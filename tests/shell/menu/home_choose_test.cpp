@@ -140,15 +140,19 @@ TEST_F(HomeChooseTest, LineDrawingLeavesInSilenceAndComesBackToTheChooserWithBgm
     sounds().Clear();
     Tap("DrawLineButton");
     EXPECT_EQ(user().patternNumber, PatternNumber::DrawLine);
-    EXPECT_FALSE(eng().audio().IsClipPlaying("bgm"));
+    // The menu's music stops; the scene plays its own.
+    engine::AudioSource* menuMusic = core::AudioManager::DefaultMusicSource();
+    ASSERT_TRUE(menuMusic);
+    EXPECT_FALSE(menuMusic->isPlaying());
     Frames(3);
     ASSERT_TRUE(eng().scenes().GetSceneByName("DrawLineGame"));
     EXPECT_FALSE(eng().scenes().GetSceneByName("GameStart"));
     host()->Clear();
-    Tap("BackButton");
+    Tap("HomePanel/ButtonBack");
     Frames(3);
     ASSERT_TRUE(eng().scenes().GetSceneByName("GameStart"));
-    EXPECT_TRUE(eng().audio().IsClipPlaying("bgm"));
+    EXPECT_TRUE(menuMusic->isPlaying());
+    EXPECT_EQ(menuMusic->clip->name, "bgm");
     EXPECT_TRUE(Shown("ChoosePanel"));
     auto ads = host()->CallsTo("showInteractionAD");
     ASSERT_EQ(ads.size(), 1u);

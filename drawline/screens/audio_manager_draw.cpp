@@ -1,0 +1,178 @@
+#include "drawline/screens/audio_manager_draw.h"
+
+#include <string>
+
+#include "core/audio_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/prefs.h"
+#include "shell/base/process_reset.h"
+
+namespace drawline {
+
+engine::Ref<AudioManagerDraw> AudioManagerDraw::instance_;
+bool AudioManagerDraw::soundMute_ = false;
+bool AudioManagerDraw::musicMute_ = false;
+
+namespace {
+
+bool HasClip(const engine::AudioSource& source, std::string_view name) {
+    return source.clip && source.clip->name == name;
+}
+
+bool StoredFlag(std::string_view key) {
+    return engine::Engine::Get().prefs().GetInt(std::string(key), 0) == 1;
+}
+
+void StoreFlag(std::string_view key, bool on) {
+    engine::Engine::Get().prefs().SetInt(std::string(key), on ? 1 : 0);
+}
+
+}  // namespace
+
+AudioManagerDraw* AudioManagerDraw::Instance() {
+    return instance_.get();
+}
+
+void AudioManagerDraw::ResetStatics() {
+    instance_ = nullptr;
+    soundMute_ = false;
+    musicMute_ = false;
+}
+
+void AudioManagerDraw::Awake() {
+    if (instance_ && instance_.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    soundMute_ = StoredFlag(core::AudioManager::kSoundMuteKey);
+    musicMute_ = StoredFlag(core::AudioManager::kMusicMuteKey);
+    sharedSoundMute_ = core::AudioManager::SoundMute();
+    sharedMusicMute_ = core::AudioManager::MusicMute();
+    PlayMusic(kMusic, true);
+}
+
+void AudioManagerDraw::Update() {
+    if (instance_.get() == this) FollowSharedSwitches();
+}
+
+void AudioManagerDraw::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void AudioManagerDraw::FollowSharedSwitches() {
+    if (!core::AudioManager::Instance()) return;
+    bool sound = core::AudioManager::SoundMute();
+    if (sound != sharedSoundMute_) {
+        sharedSoundMute_ = sound;
+        soundMute_ = sound;
+    }
+    bool music = core::AudioManager::MusicMute();
+    if (music == sharedMusicMute_) return;
+    sharedMusicMute_ = music;
+    musicMute_ = music;
+    engine::AudioSource* source = MusicSource.get();
+    if (!source) return;
+    source->SetMute(music);
+    // Entered with music muted, the scene's music never started: unmuting starts it.
+    if (!music && !source->isPlaying()) PlayMusic(kMusic, true);
+}
+
+std::shared_ptr<engine::AudioClip> AudioManagerDraw::FindClip(std::string_view name) const {
+    for (const auto& clip : clips)
+        if (clip && clip->name == name) return clip;
+    return nullptr;
+}
+
+engine::AudioSource* AudioManagerDraw::UnusedSoundSource() {
+    AudioManagerDraw* self = Instance();
+    if (!self) return nullptr;
+    engine::AudioSource* first = nullptr;
+    for (const auto& ref : self->SoundSourceList) {
+        engine::AudioSource* source = ref.get();
+        if (!source) continue;
+        if (!source->isPlaying()) return source;
+        if (!first) first = source;
+    }
+    return first;
+}
+
+engine::AudioSource* AudioManagerDraw::DefaultMusicSource() {
+    AudioManagerDraw* self = Instance();
+    return self ? self->MusicSource.get() : nullptr;
+}
+
+void AudioManagerDraw::PlayMusic(std::string_view clipName, bool loop) {
+    AudioManagerDraw* self = Instance();
+    if (!self || musicMute_) return;
+    std::shared_ptr<engine::AudioClip> clip = self->FindClip(clipName);
+    if (!clip) {
+        engine::log::Warn("AudioManagerDraw: no music clip named \"{}\"", clipName);
+        return;
+    }
+    PlayMusic(clip, loop);
+}
+
+void AudioManagerDraw::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip, bool /*loop*/) {
+    engine::AudioSource* music = DefaultMusicSource();
+    if (!music || !clip || musicMute_) return;
+    music->clip = clip;
+    music->loop = true;
+    music->Play();
+}
+
+void AudioManagerDraw::StopMusic(std::string_view clipName) {
+    engine::AudioSource* music = DefaultMusicSource();
+    if (music && (clipName.empty() || HasClip(*music, clipName))) music->Stop();
+}
+
+void AudioManagerDraw::PlaySound(std::string_view clipName, bool loop) {
+    AudioManagerDraw* self = Instance();
+    if (!self || soundMute_) return;
+    std::shared_ptr<engine::AudioClip> clip = self->FindClip(clipName);
+    if (!clip) {
+        engine::log::Warn("AudioManagerDraw: no clip named \"{}\"", clipName);
+        return;
+    }
+    PlaySound(clip, loop);
+}
+
+void AudioManagerDraw::PlaySound(const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
+    if (!clip || soundMute_) return;
+    engine::AudioSource* source = UnusedSoundSource();
+    if (!source) return;
+    if (loop) {
+        source->clip = clip;
+        source->loop = true;
+        source->Play();
+    } else {
+        source->PlayOneShot(clip);
+    }
+}
+
+void AudioManagerDraw::StopSound(std::string_view clipName) {
+    AudioManagerDraw* self = Instance();
+    if (!self) return;
+    for (const auto& ref : self->SoundSourceList)
+        if (ref && (clipName.empty() || HasClip(*ref, clipName))) ref->Stop();
+}
+
+void AudioManagerDraw::SetSoundMute(bool b) {
+    soundMute_ = b;
+    StoreFlag(core::AudioManager::kSoundMuteKey, b);
+}
+
+void AudioManagerDraw::SetMusicMute(bool b) {
+    musicMute_ = b;
+    StoreFlag(core::AudioManager::kMusicMuteKey, b);
+    if (engine::AudioSource* music = DefaultMusicSource()) music->SetMute(b);
+}
+
+namespace {
+// A new process starts without the scene's music.
+const bool kResetHook = (game::AddProcessResetHook(&AudioManagerDraw::ResetStatics), true);
+}  // namespace
+
+}  // namespace drawline
