@@ -3,6 +3,7 @@
 #include "drawline/scene/layout.h"
 #include "drawline/screens/level_button.h"
 #include "drawline/screens/level_panel_draw.h"
+#include "drawline/screens/panel_manager_draw.h"
 #include "drawline/screens/scroll_view_draw.h"
 #include "drawline/screens/subject_view.h"
 #include "drawline/subject_type.h"
@@ -105,6 +106,7 @@ void BuildLevelPages(engine::Object* uiRoot) {
     engine::Object* screen = kit::AddGroup(uiRoot, "LevelPanel");
     kit::AddBlock(screen, "Ground", kit::color::kGround);
     auto* panel = screen->AddComponent<LevelPanelDraw>();
+    screen->AddComponent<PanelManagerDraw>();
 
     kit::AddButton(screen, "ButtonBack", "返回", {-270, 575}, kit::kSmallButtonSize)
         ->onClick.AddListener(panel, &LevelPanelDraw::ButtonBack_Click);

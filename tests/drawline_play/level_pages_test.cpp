@@ -52,11 +52,11 @@ std::string StarPath(int k) {
 
 class LevelPages : public DrawLineScene {
 protected:
-    // The home and mode screens are not in the scene yet: the pages open as the mode
-    // screen's level card would open them.
+    // From the home screen through the mode screen's level card, as a player goes.
     void OpenPages() {
-        ASSERT_TRUE(UIDraw::levelPanel) << "the scene has no level pages";
-        UIDraw::levelPanel->Show();
+        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
+        Frames(2);
+        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
         Frames(2);
         ASSERT_TRUE(Shown("LevelPanel"));
     }
