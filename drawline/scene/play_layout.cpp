@@ -2,6 +2,7 @@
 
 #include "drawline/scene/layout.h"
 #include "drawline/scene/play_parts.h"
+#include "drawline/screens/panel_manager_draw.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,7 @@ void BuildPlayScreens(engine::Object* uiRoot) {
 
 engine::Object* AddScreen(engine::Object* uiRoot, const std::string& name) {
     engine::Object* screen = kit::AddGroup(uiRoot, name);
+    screen->AddComponent<PanelManagerDraw>();
     screen->SetActive(false);
     return screen;
 }

@@ -22,7 +22,8 @@ void BuildGamePanel(engine::Object* uiRoot);
 void BuildLevelEndPanel(engine::Object* uiRoot);
 void BuildEndlessEndPanel(engine::Object* uiRoot);
 
-// A screen below the UI root, inactive until the root or the flow shows it.
+// A screen below the UI root with its advert hook, inactive until the root or the flow shows
+// it.
 engine::Object* AddScreen(engine::Object* uiRoot, const std::string& name);
 // A text that lets presses through.
 engine::Text* AddLabel(engine::Object* parent, const std::string& name, const std::string& text,

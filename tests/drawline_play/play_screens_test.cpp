@@ -35,6 +35,9 @@ const std::string kPlayedRecord =
 // In the drawing's press area, below the title bar, over the outline.
 constexpr engine::Vec2 kOnTheOutline{360, 900};
 
+// Bottom left: clear of the buttons of the level pages and the mode screen.
+constexpr engine::Vec2 kClearOfButtons{60, 1250};
+
 // A stick in the middle of a rating's stretch, as a share of the way between two thresholds.
 enum class Aim { TooShort, OneStar, TwoStars, ThreeStars, FourStars, TooLong };
 
@@ -44,9 +47,24 @@ protected:
         StoreProgress(kPlayedRecord);
         Enter();
     }
+    // An animal level, opened from the home screen through the mode screen and the pages.
     void StartLevel(int levId) {
-        Game::userData->levId = levId;
-        Game::StartLevel();
+        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
+        Frames(2);
+        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
+        Frames(2);
+        ASSERT_TRUE(Tap("Subject0/Level" + std::to_string(levId)));
+        Frames(2);
+        ASSERT_TRUE(Shown("DrawLineGamePanel"));
+    }
+
+    // From the home screen to the mode screen, a swipe brings the endless card to the front.
+    void StartEndlessRun() {
+        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
+        Frames(2);
+        game()->Drag(engine::Vec2{600, 640}, engine::Vec2{300, 640});
+        Frames(2);
+        ASSERT_TRUE(Tap("ModePanel/ButtonEndless"));
         Frames(2);
     }
 
@@ -97,10 +115,12 @@ protected:
     // Whether the drawing holds a stick or answers a press.
     bool StickDrawn() { return draw().isDrawing || draw().line2->positionCount() > 0; }
     bool Armed() { return draw().colider2d->enabled(); }
-    // A press on the outline after leaving play: nothing grows, nothing sounds.
+    // After leaving play the drawing is disarmed, and a press on the screen left for (clear of
+    // its buttons) grows nothing and sounds nothing.
     void ExpectPressStartsNothing() {
+        EXPECT_FALSE(Armed());
         const int pressed = game().SoundsStarted("pressed");
-        game()->Press(kOnTheOutline);
+        game()->Press(kClearOfButtons);
         Seconds(0.5);
         EXPECT_FALSE(StickDrawn());
         game()->Release();
@@ -141,8 +161,9 @@ TEST_F(PlayScreens, TheRatingBannerShowsTheStarsLinesAndBackgroundsOfEachResult)
         EXPECT_EQ(Shown("resultView/perfactEffect"), c.stars == 4);
         for (const auto& bg : {p.imgMsg1bg, p.imgMsg2bg}) {
             EXPECT_EQ(bg->enabled(), !c.background.empty());
-            if (!c.background.empty())
+            if (!c.background.empty()) {
                 EXPECT_NE(SpriteName(bg).find(c.background), std::string::npos);
+            }
         }
         EXPECT_EQ(SpriteName(p.imgMsg1), "DrawLine/Play/" + c.line1);
         EXPECT_EQ(SpriteName(p.imgMsg2), "DrawLine/Play/" + c.line2);
@@ -242,8 +263,7 @@ TEST_F(PlayScreens, TheLastLevelOfASubjectHasNoNextLevelAndTipsBelowFourStars) {
 
 TEST_F(PlayScreens, AnEndlessRunEndsOnItsScreenWithTheFloorsCleared) {
     EnterAsPlayer();
-    Game::StartEndless();
-    Frames(2);
+    StartEndlessRun();
     EXPECT_EQ(Text("DrawLineGamePanel/textTitle"), "无尽模式");
     EXPECT_EQ(Text("DrawLineGamePanel/textTitle2"), "第1层");
 
