@@ -32,14 +32,18 @@ protected:
         ASSERT_TRUE(game_.UntilMenu());
         game_.Frames(1);
         ASSERT_TRUE(game_->Tap("StartButton"));
-        // The day's sign-in pops up over the chooser first.
+        ChooseLineDrawing();
+    }
+
+    // On the mode chooser: the line-drawing button, once the day's sign-in (which pops up over
+    // the chooser until the player signs) is closed.
+    void ChooseLineDrawing() {
         if (game_.StepUntil([this] { return game_.IsActive("SignClose"); }, 2)) {
             game_.Seconds(0.5);
             ASSERT_TRUE(game_->Tap("SignClose"));
         }
         game_.Seconds(0.5);
         ASSERT_TRUE(game_->Tap("DrawLineButton"));
-
         ASSERT_TRUE(game_.StepUntil([this] { return InScene(); })) << "the scene did not open";
         game_.Frames(2);
     }
