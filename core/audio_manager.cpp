@@ -1,28 +1,15 @@
 #include "core/audio_manager.h"
 
+#include "core/audio_pool.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/prefs.h"
 
 namespace core {
 
 engine::Ref<AudioManager> AudioManager::instance_;
 bool AudioManager::soundMute_ = false;
 bool AudioManager::musicMute_ = false;
-
-namespace {
-bool HasClip(const engine::AudioSource& source, std::string_view name) {
-    return source.clip && source.clip->name == name;
-}
-
-// A switch the player flipped is saved with the frame, so a killed app keeps it.
-void StoreFlag(std::string_view key, bool on) {
-    engine::Prefs& prefs = engine::Engine::Get().prefs();
-    prefs.SetInt(std::string(key), on ? 1 : 0);
-    prefs.RequestSave();
-}
-}  // namespace
 
 AudioManager* AudioManager::Instance() {
     return instance_.get();
@@ -41,9 +28,8 @@ void AudioManager::Awake() {
     }
     engine::DontDestroyOnLoad(gameObject());
     instance_ = this;
-    engine::Prefs& prefs = engine::Engine::Get().prefs();
-    soundMute_ = prefs.GetInt(std::string(kSoundMuteKey), 0) == 1;
-    musicMute_ = prefs.GetInt(std::string(kMusicMuteKey), 0) == 1;
+    soundMute_ = StoredMuteFlag(kSoundMuteKey);
+    musicMute_ = StoredMuteFlag(kMusicMuteKey);
 }
 
 AudioManager* AudioManager::Create(const std::string& objectName, int poolSize) {
@@ -71,22 +57,12 @@ void AudioManager::AddClip(std::string_view name) {
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::FindClip(std::string_view name) const {
-    for (const auto& clip : clips)
-        if (clip && clip->name == name) return clip;
-    return nullptr;
+    return FindClipNamed(clips, name);
 }
 
 engine::AudioSource* AudioManager::UnusedSoundSource() {
     AudioManager* self = Instance();
-    if (!self) return nullptr;
-    engine::AudioSource* first = nullptr;
-    for (const auto& ref : self->SoundSourceList) {
-        engine::AudioSource* source = ref.get();
-        if (!source) continue;
-        if (!source->isPlaying()) return source;
-        if (!first) first = source;
-    }
-    return first;
+    return self ? FreeSource(self->SoundSourceList) : nullptr;
 }
 
 engine::AudioSource* AudioManager::DefaultMusicSource() {
@@ -119,8 +95,7 @@ void AudioManager::PlaySound(std::string_view clipName, bool loop, bool oneShot)
 void AudioManager::StopSound(std::string_view clipName) {
     AudioManager* self = Instance();
     if (!self) return;
-    for (const auto& ref : self->SoundSourceList)
-        if (ref && (clipName.empty() || HasClip(*ref, clipName))) ref->Stop();
+    StopSources(self->SoundSourceList, clipName);
 }
 
 void AudioManager::PlayMusic(std::string_view clipName, bool /*loop*/) {
@@ -146,13 +121,13 @@ void AudioManager::StopMusic(std::string_view clipName) {
 void AudioManager::SetSoundMute(bool b) {
     if (!Instance()) return;
     soundMute_ = b;
-    StoreFlag(kSoundMuteKey, b);
+    StoreMuteFlag(kSoundMuteKey, b);
 }
 
 void AudioManager::SetMusicMute(bool b) {
     if (!Instance()) return;
     musicMute_ = b;
-    StoreFlag(kMusicMuteKey, b);
+    StoreMuteFlag(kMusicMuteKey, b);
     if (engine::AudioSource* music = DefaultMusicSource()) music->SetMute(b);
 }
 

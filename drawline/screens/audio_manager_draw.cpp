@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/audio_manager.h"
+#include "core/audio_pool.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/prefs.h"
 #include "shell/base/process_reset.h"
 
 namespace drawline {
@@ -14,22 +14,6 @@ namespace drawline {
 engine::Ref<AudioManagerDraw> AudioManagerDraw::instance_;
 bool AudioManagerDraw::soundMute_ = false;
 bool AudioManagerDraw::musicMute_ = false;
-
-namespace {
-
-bool HasClip(const engine::AudioSource& source, std::string_view name) {
-    return source.clip && source.clip->name == name;
-}
-
-bool StoredFlag(std::string_view key) {
-    return engine::Engine::Get().prefs().GetInt(std::string(key), 0) == 1;
-}
-
-void StoreFlag(std::string_view key, bool on) {
-    engine::Engine::Get().prefs().SetInt(std::string(key), on ? 1 : 0);
-}
-
-}  // namespace
 
 AudioManagerDraw* AudioManagerDraw::Instance() {
     return instance_.get();
@@ -47,8 +31,8 @@ void AudioManagerDraw::Awake() {
         return;
     }
     instance_ = this;
-    soundMute_ = StoredFlag(core::AudioManager::kSoundMuteKey);
-    musicMute_ = StoredFlag(core::AudioManager::kMusicMuteKey);
+    soundMute_ = core::StoredMuteFlag(core::AudioManager::kSoundMuteKey);
+    musicMute_ = core::StoredMuteFlag(core::AudioManager::kMusicMuteKey);
     sharedSoundMute_ = core::AudioManager::SoundMute();
     sharedMusicMute_ = core::AudioManager::MusicMute();
     PlayMusic(kMusic, true);
@@ -81,22 +65,12 @@ void AudioManagerDraw::FollowSharedSwitches() {
 }
 
 std::shared_ptr<engine::AudioClip> AudioManagerDraw::FindClip(std::string_view name) const {
-    for (const auto& clip : clips)
-        if (clip && clip->name == name) return clip;
-    return nullptr;
+    return core::FindClipNamed(clips, name);
 }
 
 engine::AudioSource* AudioManagerDraw::UnusedSoundSource() {
     AudioManagerDraw* self = Instance();
-    if (!self) return nullptr;
-    engine::AudioSource* first = nullptr;
-    for (const auto& ref : self->SoundSourceList) {
-        engine::AudioSource* source = ref.get();
-        if (!source) continue;
-        if (!source->isPlaying()) return source;
-        if (!first) first = source;
-    }
-    return first;
+    return self ? core::FreeSource(self->SoundSourceList) : nullptr;
 }
 
 engine::AudioSource* AudioManagerDraw::DefaultMusicSource() {
@@ -125,7 +99,7 @@ void AudioManagerDraw::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip,
 
 void AudioManagerDraw::StopMusic(std::string_view clipName) {
     engine::AudioSource* music = DefaultMusicSource();
-    if (music && (clipName.empty() || HasClip(*music, clipName))) music->Stop();
+    if (music && (clipName.empty() || core::HasClip(*music, clipName))) music->Stop();
 }
 
 void AudioManagerDraw::PlaySound(std::string_view clipName, bool loop) {
@@ -155,18 +129,17 @@ void AudioManagerDraw::PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
 void AudioManagerDraw::StopSound(std::string_view clipName) {
     AudioManagerDraw* self = Instance();
     if (!self) return;
-    for (const auto& ref : self->SoundSourceList)
-        if (ref && (clipName.empty() || HasClip(*ref, clipName))) ref->Stop();
+    core::StopSources(self->SoundSourceList, clipName);
 }
 
 void AudioManagerDraw::SetSoundMute(bool b) {
     soundMute_ = b;
-    StoreFlag(core::AudioManager::kSoundMuteKey, b);
+    core::StoreMuteFlag(core::AudioManager::kSoundMuteKey, b);
 }
 
 void AudioManagerDraw::SetMusicMute(bool b) {
     musicMute_ = b;
-    StoreFlag(core::AudioManager::kMusicMuteKey, b);
+    core::StoreMuteFlag(core::AudioManager::kMusicMuteKey, b);
     if (engine::AudioSource* music = DefaultMusicSource()) music->SetMute(b);
 }
 
