@@ -34,6 +34,15 @@ protected:
         auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
         return image && image->sprite() && image->sprite()->path == "DrawLine/star";
     }
+    // A new player from the chooser to the end of the first animal level, with 4 stars.
+    void EarnFourStarsOnTheFirstLevel() {
+        EnterFromChooser();
+        ToTheLevelPages();
+        ASSERT_TRUE(Tap("Subject0/Level1"));
+        Frames(2);
+        DrawGuidedStick();
+        ASSERT_TRUE(UntilLevelEnd());
+    }
     void ToTheLevelPages() {
         ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
         Frames(2);
@@ -73,12 +82,7 @@ TEST_F(DrawLineRoad, ANewPlayerDrawsTheFirstLevelAndSeesItsStarsOnThePagesAndAtH
 }
 
 TEST_F(DrawLineRoad, TheLevelEndLeadsOnAndBackAndThePagesAndHomeCountTheStars) {
-    EnterFromChooser();
-    ToTheLevelPages();
-    ASSERT_TRUE(Tap("Subject0/Level1"));
-    Frames(2);
-    DrawGuidedStick();
-    ASSERT_TRUE(UntilLevelEnd());
+    EarnFourStarsOnTheFirstLevel();
 
     ASSERT_TRUE(Tap("DrawLineLevelEndPanel/ButtonNext"));
     Frames(2);
@@ -151,12 +155,7 @@ TEST_F(DrawLineRoad, TheBackKeyLeavesOnlyFromTheHomeScreen) {
 // Leaving the scene and coming back builds it anew: the screens are the new scene's, and the
 // record read again carries the stars of the first visit.
 TEST_F(DrawLineRoad, ASecondVisitFindsItsOwnScreensAndTheStarsOfTheFirst) {
-    EnterFromChooser();
-    ToTheLevelPages();
-    ASSERT_TRUE(Tap("Subject0/Level1"));
-    Frames(2);
-    DrawGuidedStick();
-    ASSERT_TRUE(UntilLevelEnd());
+    EarnFourStarsOnTheFirstLevel();
     ASSERT_TRUE(Tap("DrawLineLevelEndPanel/ButtonBack"));
     Frames(2);
     ASSERT_TRUE(Tap("LevelPanel/ButtonBack"));
