@@ -16,14 +16,6 @@ using drawline::UIDraw;
 
 namespace {
 
-// Stands in for the message screen while the scene has none: keeps what it was asked to show.
-class FakeMessageScreen : public drawline::MessageScreen {
-public:
-    using drawline::MessageScreen::Show;
-    void Show(const std::string& s) override { shown.push_back(s); }
-    std::vector<std::string> shown;
-};
-
 // ANIMAL up to level 5 with stars 4, 3, 1, 2 (one medal, 10 stars), DRESS up to level 3 with
 // 2 stars on its first level, the others locked.
 const std::string kSomeProgress =
@@ -90,14 +82,6 @@ protected:
         EXPECT_FLOAT_EQ(ContentX(), -720.0f * static_cast<float>(page));
         ASSERT_TRUE(drawline::Game::userData);
         EXPECT_EQ(drawline::Game::userData->subType, type) << "the level mode plays the page shown";
-    }
-
-    // The slot's message screen, or a fake in its place while the scene has none.
-    FakeMessageScreen* FakeMessagesIfMissing() {
-        if (UIDraw::messagePanel) return nullptr;
-        auto* fake = engine::Object::Create("FakeMessagePanel")->AddComponent<FakeMessageScreen>();
-        UIDraw::messagePanel = fake;
-        return fake;
     }
 };
 
@@ -180,25 +164,26 @@ TEST_F(LevelPages, APageWithoutASubjectOrMissingPagesChangeNothing) {
 TEST_F(LevelPages, ALockedLevelSaysHowToUnlockItAndStartsNothing) {
     Enter();
     OpenPages();
-    FakeMessageScreen* fake = FakeMessagesIfMissing();
     drawline::Draw* draw = FindDraw();
     ASSERT_TRUE(draw);
+    const std::string locked = "text:" + std::string(drawline::SubjectView::kLockedMessage);
+    ASSERT_EQ(std::string(drawline::SubjectView::kLockedMessage), "通过上一关后解锁");
 
-    // The second animal, then the first level of the locked second subject.
+    // The second animal, then the first level of the locked second subject; the message
+    // stays until the player taps it.
     EXPECT_TRUE(Shown("Subject0/Level2/ImageLock"));
     ASSERT_TRUE(Tap("Subject0/Level2"));
+    Seconds(1);
+    EXPECT_TRUE(Shown(locked));
+    ASSERT_TRUE(Tap("MessagePanel"));
+    Frames(2);
+    EXPECT_FALSE(Shown(locked));
+
     Swipe(-300);
     EXPECT_TRUE(Shown("Subject1/Level1/ImageLock"));
     ASSERT_TRUE(Tap("Subject1/Level1"));
     Frames(2);
-
-    const std::string kLocked = drawline::SubjectView::kLockedMessage;
-    EXPECT_EQ(kLocked, "通过上一关后解锁");
-    if (fake) {
-        EXPECT_EQ(fake->shown, (std::vector<std::string>{kLocked, kLocked}));
-    } else {
-        EXPECT_TRUE(Shown("text:" + kLocked));
-    }
+    EXPECT_TRUE(Shown(locked));
     EXPECT_TRUE(Shown("LevelPanel"));
     EXPECT_FALSE(draw->colider2d->enabled()) << "no level was armed";
     EXPECT_EQ(drawline::Game::userData->levId, 1);
