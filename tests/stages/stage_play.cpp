@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/driver/screen_frame.h"
+#include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "shell/modes/challenge_main.h"
 #include "shell/play/ui_play.h"
@@ -20,6 +22,32 @@ void StagePlay::Enter(int stage, core::PatternNumber mode) {
         std::vector<int>(shell::ChallengeMain::kRunLength, stage);
     ASSERT_TRUE(game->EnterStage(stage, mode));
     game->Frames(2);  // the stage wakes and first runs
+}
+
+int StagePlay::Rongtime() {
+    return shell::ChallengeMain::Rongtime;
+}
+
+void StagePlay::MoveFinger(engine::Vec2 to) {
+    engine::Engine::Get().input().PointerMove(0, driver::ToEngine(to));
+    game->Frames(3);
+}
+
+bool StagePlay::CarryTo(std::string_view query, engine::Vec2 to) {
+    if (!game->driver().Press(query)) return false;
+    MoveFinger(to);
+    return true;
+}
+
+bool StagePlay::DropAt(std::string_view query, engine::Vec2 to) {
+    if (!CarryTo(query, to)) return false;
+    game->driver().Release(to);
+    return true;
+}
+
+bool StagePlay::DropOn(std::string_view query, std::string_view target) {
+    engine::Object* onto = game->Find(target);
+    return onto && DropAt(query, game->driver().ScreenPoint(*onto));
 }
 
 bool StagePlay::PassDialogOpen() {

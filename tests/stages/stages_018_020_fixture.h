@@ -11,8 +11,6 @@
 // Stages 18 to 20 in the play scene, played through the driver.
 class Stage18To20Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
     // Into the stage with `unlocked` as the highest unlocked stage, as the stage list would send
     // a player who had reached it.
     void EnterUnlocked(int stage, int unlocked, Mode mode = Mode::Puzzle) {

@@ -13,24 +13,6 @@
 // Stages 21 to 25 in the play scene, played through the driver.
 class Stage21To25Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
-    // A finger pressed on the object, carried to `to` in one movement and rested there a few
-    // frames before it lifts: the dragged piece touches only what lies at `to`.
-    bool DropAt(std::string_view query, engine::Vec2 to) {
-        if (!game->driver().Press(query)) return false;
-        Move(0, to);
-        game->Frames(3);
-        game->driver().Release(to);
-        return true;
-    }
-    bool DropOn(std::string_view query, std::string_view target) {
-        engine::Object* onto = game->Find(target);
-        return onto && DropAt(query, game->driver().ScreenPoint(*onto));
-    }
-
     // Fingers other than the mouse, pressed and lifted on an object; the frame is stepped.
     void FingerDown(int finger, std::string_view query) {
         Down(finger, game->ScreenPoint(query));

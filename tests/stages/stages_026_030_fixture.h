@@ -12,8 +12,6 @@
 // Stages 26 to 30 in the play scene, played through the driver.
 class Stage26To30Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
     // Taps each named object in turn; false at the first one not found.
     bool TapAll(std::initializer_list<std::string_view> names) {
         for (std::string_view n : names)
@@ -35,5 +33,4 @@ protected:
         return game->StepUntil([&] { return !old && Root<T>() != nullptr; }, 3);
     }
 
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
 };

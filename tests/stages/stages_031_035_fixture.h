@@ -14,8 +14,6 @@
 // answering a text field, reading the challenge's wrong tries.
 class Stages31To35 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
     // As Enter, but `afterBoot` runs after every boot, e.g. to build a stage's other form in
     // its place.
     void EnterWith(int stage, Mode mode, std::function<void()> afterBoot) {
@@ -42,5 +40,4 @@ protected:
         game->Frames(1);
     }
 
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
 };

@@ -10,10 +10,6 @@
 // Stages 46 to 50 in the play scene, played through the driver.
 class Stage46To50Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // Types into the answer field (after what it holds) and presses the confirm button.
     void Answer(const std::string& typed) {
         ASSERT_TRUE(game->driver().Tap("input"));

@@ -9,10 +9,6 @@
 // Stages 61 to 63 in the play scene, played through the driver.
 class Stages61To63 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // A point of the stage canvas (pixels from the screen's centre, y up) on the screen.
     static engine::Vec2 AtCanvas(engine::Vec2 canvas) {
         return {canvas.x + 360, 640 - canvas.y};

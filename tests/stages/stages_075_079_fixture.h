@@ -14,10 +14,6 @@
 // Stages 75 to 79 in the play scene, played through the driver.
 class Stage75To79Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // A finger pressed on the object and carried by `by` in one movement, where it stays down
     // a few frames, so that contacts there are seen.
     // `grip` is where on it the finger presses, from its centre.

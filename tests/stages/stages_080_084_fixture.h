@@ -13,10 +13,6 @@
 // Stages 80 to 84 in the play scene, played through the driver.
 class Stage80To84Play : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // Taps the named keys in order.
     void TapAll(std::initializer_list<std::string_view> keys) {
         for (std::string_view key : keys) ASSERT_TRUE(game->driver().Tap(key)) << key;

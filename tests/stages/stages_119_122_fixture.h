@@ -10,8 +10,6 @@
 // Stages 119 to 122 in the play scene, played through the driver.
 class Stages119To122 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
     // A point of the stage canvas (pixels from the screen's centre, y up) on the screen.
     static engine::Vec2 AtCanvas(engine::Vec2 canvas) { return {canvas.x + 360, 640 - canvas.y}; }
     // Drags the object with the finger from where it lies to a point of the stage canvas.

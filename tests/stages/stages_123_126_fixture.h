@@ -8,10 +8,6 @@
 // Stages 123 to 126 in the play scene, played through the driver.
 class Stages123To126 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // The accelerometer's reading with the phone upright and upside down.
     static constexpr engine::Vec3 kUpright{0, -1, 0};
     static constexpr engine::Vec3 kUpsideDown{0, 1, 0};

@@ -12,9 +12,6 @@
 // Stages 127 to 131 in the play scene, played through the driver.
 class Stages127To131 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
     static const char* ModeName(Mode mode) {
         return mode == Mode::Challenge ? "challenge" : "puzzle";
     }

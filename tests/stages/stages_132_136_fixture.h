@@ -12,10 +12,6 @@
 // Stages 132 to 136 in the play scene, played through the driver.
 class Stages132To136 : public StagePlay {
 protected:
-    using Mode = core::PatternNumber;
-
-    static int Rongtime() { return shell::ChallengeMain::Rongtime; }
-
     // A point of a stage canvas (pixels from the screen's centre, y up) on the screen.
     static engine::Vec2 AtCanvas(engine::Vec2 canvas) { return {canvas.x + 360, 640 - canvas.y}; }
 
