@@ -12,12 +12,7 @@ TEST_F(Stage46Play, TheGameNamePassesAfterAWrongTryThatCountsInTheChallenge) {
     for (Mode mode : {Mode::Puzzle, Mode::Challenge}) {
         Enter(46, mode);
         Answer("老鹰抓小鸡 ");
-        EXPECT_TRUE(game->IsActive("rong"));
-        game->Seconds(0.9);
-        EXPECT_TRUE(game->IsActive("rong")) << "the wrong try waits a whole second";
-        game->Seconds(0.15);
-        EXPECT_FALSE(game->IsActive("rong"));
-        EXPECT_EQ(Rongtime(), mode == Mode::Challenge ? 1 : 0);
+        ExpectWrongTry(mode);
         EXPECT_EQ(game->TextOf("input"), "老鹰抓小鸡 ") << "the field keeps what was typed";
         Erase(1);
         ASSERT_TRUE(game->driver().Tap("ok"));

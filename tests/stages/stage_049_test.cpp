@@ -12,12 +12,7 @@ TEST_F(Stage49Play, FifteenPassesAfterSixteenCountsInTheChallenge) {
     for (Mode mode : {Mode::Puzzle, Mode::Challenge}) {
         Enter(49, mode);
         Answer("16");
-        EXPECT_TRUE(game->IsActive("rong"));
-        game->Seconds(0.9);
-        EXPECT_TRUE(game->IsActive("rong")) << "the wrong try waits a whole second";
-        game->Seconds(0.15);
-        EXPECT_FALSE(game->IsActive("rong"));
-        EXPECT_EQ(Rongtime(), mode == Mode::Challenge ? 1 : 0);
+        ExpectWrongTry(mode);
         Erase(1);
         Answer("5");
         EXPECT_EQ(game->TextOf("input"), "15");

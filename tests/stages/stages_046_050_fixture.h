@@ -16,6 +16,15 @@ protected:
         game->driver().Type(typed);
         ASSERT_TRUE(game->driver().Tap("ok"));
     }
+    // The cross shows a whole second, and the wrong try counts in the challenge only.
+    void ExpectWrongTry(Mode mode) {
+        EXPECT_TRUE(game->IsActive("rong"));
+        game->Seconds(0.9);
+        EXPECT_TRUE(game->IsActive("rong")) << "the wrong try waits a whole second";
+        game->Seconds(0.15);
+        EXPECT_FALSE(game->IsActive("rong"));
+        EXPECT_EQ(Rongtime(), mode == Mode::Challenge ? 1 : 0);
+    }
     // Takes the last `characters` off the answer field.
     void Erase(int characters) {
         ASSERT_TRUE(game->driver().Tap("input"));
