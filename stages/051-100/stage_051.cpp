@@ -21,20 +21,12 @@ engine::Button* AddChild(engine::Object* ui, const std::string& name, const std:
 }
 
 void BuildStage51(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 1.5f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage51Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "小明的妈妈有两个孩子，\n老大叫大明，老二叫什么？", {0, 400},
                  kit::kHeadingSize, kit::color::kInk, {680, 130});
     kit::AddDecoration(ui, "mama", "Stage51/mama", {0, 170});
 
-    // The marks are pictures on a canvas of their own, over the children.
-    engine::Destroy(frame.tick);
-    engine::Destroy(frame.cross);
-    engine::Object* marks = kit::AddCanvas("Stage51Marks", kit::kOrderMarks);
-    frame.tick = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 150})->gameObject();
-    frame.cross = kit::AddDecoration(marks, "rong", "Stage/cross", {0, 150})->gameObject();
-    frame.tick->SetActive(false);
-    frame.cross->SetActive(false);
     auto* stage = frame.Add<Stage51>();
 
     AddChild(ui, "erming", "二明", {-170, -200})->onClick.AddListener(stage, &Stage51::Enter1);

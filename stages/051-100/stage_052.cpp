@@ -31,7 +31,7 @@ constexpr std::array<engine::Vec2, 6> kHiddenChicks{{
 constexpr engine::Vec2 kHenAt{0, 170};
 
 void BuildStage52(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 1.5f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage52Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "草地上一共有几只小鸡？", {0, 430}, kit::kHeadingSize);
 
@@ -42,14 +42,6 @@ void BuildStage52(engine::Scene&) {
         for (engine::Vec2 at : chicks)
             kit::AddDecoration(ui, "chick" + std::to_string(++count), "Stage52/chick", at);
 
-    // The marks are pictures on a canvas of their own, over the hen and the field.
-    engine::Destroy(frame.tick);
-    engine::Destroy(frame.cross);
-    engine::Object* marks = kit::AddCanvas("Stage52Marks", kit::kOrderMarks);
-    frame.tick = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 150})->gameObject();
-    frame.cross = kit::AddDecoration(marks, "rong", "Stage/cross", {0, 150})->gameObject();
-    frame.tick->SetActive(false);
-    frame.cross->SetActive(false);
     auto* stage = frame.Add<Stage52>();
 
     engine::Object* hen = kit::AddImage(ui, "hen", "Stage52/hen", kHenAt)->gameObject();

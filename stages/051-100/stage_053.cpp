@@ -70,18 +70,10 @@ constexpr float kCellStep = 86;
 constexpr std::array<float, 4> kSlotsX{-210, -70, 70, 210};
 
 void BuildStage53(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 1.5f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage53Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "故事里藏着一个成语，拼出来！", {0, 430}, kit::kHeadingSize);
 
-    // The marks are pictures on a canvas of their own, over the board.
-    engine::Destroy(frame.tick);
-    engine::Destroy(frame.cross);
-    engine::Object* marks = kit::AddCanvas("Stage53Marks", kit::kOrderMarks);
-    frame.tick = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 150})->gameObject();
-    frame.cross = kit::AddDecoration(marks, "rong", "Stage/cross", {0, 150})->gameObject();
-    frame.tick->SetActive(false);
-    frame.cross->SetActive(false);
     auto* stage = frame.Add<Stage53>();
 
     // The map reads 地图; its 图 is the character the player may take.

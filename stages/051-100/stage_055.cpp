@@ -77,7 +77,7 @@ void Stage55::ShowTime() {
 namespace {
 
 void BuildStage55(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 1.5f, 0}, MarkKind::Image);
     engine::Object* ui = kit::AddCanvas("Stage55Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "让秒表停在02:00到02:30之间，\n再把篮球投进篮筐！", {0, 410},
                  kit::kHeadingSize, kit::color::kInk, {680, 130});
@@ -93,14 +93,6 @@ void BuildStage55(engine::Scene&) {
         kit::AddDecoration(ui, "basket", "Stage55/basket", {190, -250})->gameObject();
     kit::AddBoxCollider(basket);
 
-    // The marks are pictures on a canvas of their own, over the watch and the ball.
-    engine::Destroy(frame.tick);
-    engine::Destroy(frame.cross);
-    engine::Object* marks = kit::AddCanvas("Stage55Marks", kit::kOrderMarks);
-    frame.tick = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 150})->gameObject();
-    frame.cross = kit::AddDecoration(marks, "rong", "Stage/cross", {0, 150})->gameObject();
-    frame.tick->SetActive(false);
-    frame.cross->SetActive(false);
 
     engine::Object* ball = kit::AddImage(ui, "ball", "Stage55/ball", {-200, -420})->gameObject();
     kit::AddBoxCollider(ball, /*isTrigger=*/true);
