@@ -35,7 +35,8 @@ const BoardLayout kLayout{.cellSprite = "Stage41/cell",
                           .slotY = 250};
 
 void BuildStage41(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 0.6f, 0}, MarkKind::Image);
+    frame.cross->SetName("no");
     engine::Object* ui = kit::AddCanvas("Stage41Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "一人得道，下一句是什么？", {0, 430}, kit::kHeadingSize);
     kit::AddText(ui, "Tip", "依次点下面的字，填满四格", {0, 350}, kit::kSmallSize);
@@ -43,12 +44,6 @@ void BuildStage41(engine::Scene&) {
     auto* stage = frame.Add<Stage41>();
     stage->texts = AddAnswerSlots(ui, kLayout);
     AddTileGrid(ui, kLayout, Stage41::kBoard, stage, &Stage41::Enter);
-
-    engine::Object* marks = kit::AddCanvas("Stage41Marks", kit::kOrderMarks);
-    stage->yes = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 60});
-    stage->no = kit::AddDecoration(marks, "no", "Stage/cross", {0, 60});
-    stage->yes->gameObject()->SetActive(false);
-    stage->no->gameObject()->SetActive(false);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ constexpr std::array<CharacterPicture, 3> kPictures{{
 }};
 
 void BuildStage56(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 0.6f, 0}, MarkKind::Image);
+    frame.cross->SetName("no");
     engine::Object* ui = kit::AddCanvas("Stage56Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "看图猜一个四字成语", {0, 430}, kit::kHeadingSize);
     kit::AddText(ui, "Tip", "点图片或下面的字，填满四格", {0, 360}, kit::kSmallSize);
@@ -54,12 +55,6 @@ void BuildStage56(engine::Scene&) {
     AddCharacterPictures(ui, kPictures, stage, &Stage56::EnterTu);
     stage->texts = AddAnswerSlots(ui, kLayout);
     AddTileGrid(ui, kLayout, Stage56::kTiles, stage, &Stage56::Enter);
-
-    engine::Object* marks = kit::AddCanvas("Stage56Marks", kit::kOrderMarks);
-    stage->yes = kit::AddDecoration(marks, "yes", "Stage/tick", {0, 60});
-    stage->no = kit::AddDecoration(marks, "no", "Stage/cross", {0, 60});
-    stage->yes->gameObject()->SetActive(false);
-    stage->no->gameObject()->SetActive(false);
 }
 
 }  // namespace
