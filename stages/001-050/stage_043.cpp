@@ -117,18 +117,13 @@ void AddPicture(engine::Object* ui, Stage43* stage, const std::string& name, flo
 }
 
 void BuildStage43(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, -0.1f, 0}, MarkKind::Image);
+    frame.cross->SetName("no");
     engine::Object* ui = kit::AddCanvas("Stage43Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "两幅画有9处不同，找出来！", {0, 430}, kit::kHeadingSize);
     auto* stage = frame.Add<Stage43>();
     AddPicture(ui, stage, "picture1", kFirstY, "Button", false);
     AddPicture(ui, stage, "picture2", kSecondY, "Button1", true);
-
-    engine::Object* marks = kit::AddCanvas("Stage43Marks", kit::kOrderMarks);
-    stage->yes = kit::AddDecoration(marks, "yes", "Stage/tick", {0, -10});
-    stage->no = kit::AddDecoration(marks, "no", "Stage/cross", {0, -10});
-    stage->yes->gameObject()->SetActive(false);
-    stage->no->gameObject()->SetActive(false);
 }
 
 }  // namespace

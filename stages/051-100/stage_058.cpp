@@ -20,7 +20,9 @@ constexpr std::array<Answer, 4> kAnswers{{
 }};
 
 void BuildStage58(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, 1.7f, 0}, MarkKind::Image);
+    frame.tick->SetName("image1");
+    frame.cross->SetName("image2");
     engine::Object* ui = kit::AddCanvas("Stage58Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "他掉进了河里，该喊什么？", {0, 430}, kit::kHeadingSize);
     kit::AddDecoration(ui, "luoshui", "Stage58/luoshui", {0, 170});
@@ -28,12 +30,6 @@ void BuildStage58(engine::Scene&) {
     auto* stage = frame.Add<Stage58>();
     for (engine::Button* button : AddAnswers(ui, {.centre = {0, -300}}, kAnswers))
         button->onClick.AddListener(stage, &Stage58::Enterr, kit::LabelOf(button));
-
-    engine::Object* marks = kit::AddCanvas("Stage58Marks", kit::kOrderMarks);
-    stage->image1 = kit::AddDecoration(marks, "image1", "Stage/tick", {0, 170});
-    stage->image2 = kit::AddDecoration(marks, "image2", "Stage/cross", {0, 170});
-    stage->image1->gameObject()->SetActive(false);
-    stage->image2->gameObject()->SetActive(false);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ constexpr std::array<Option, 4> kOptions{{
 }};
 
 void BuildStage59(engine::Scene&) {
-    StageFrame frame = BuildStageFrame();
+    StageFrame frame = BuildStageFrame("", {0, -4.3f, 0}, MarkKind::Image);
+    frame.tick->SetName("image1");
+    frame.cross->SetName("image2");
     engine::Object* ui = kit::AddCanvas("Stage59Canvas", kit::kOrderStageUI);
     kit::AddText(ui, "Question", "什么东西越洗越脏？", {0, 430}, kit::kHeadingSize);
 
@@ -60,12 +62,6 @@ void BuildStage59(engine::Scene&) {
         ring->gameObject()->SetActive(false);
         picture->AddComponent<engine::Button>()->onClick.AddListener(stage, &Stage59::Enterr, ring);
     }
-
-    engine::Object* marks = kit::AddCanvas("Stage59Marks", kit::kOrderMarks);
-    stage->image1 = kit::AddDecoration(marks, "image1", "Stage/tick", {0, -430});
-    stage->image2 = kit::AddDecoration(marks, "image2", "Stage/cross", {0, -430});
-    stage->image1->gameObject()->SetActive(false);
-    stage->image2->gameObject()->SetActive(false);
 }
 
 }  // namespace
