@@ -2,31 +2,6 @@
 
 namespace stages {
 
-void Stage41::Awake() {
-    strs = kBoard;
-}
-
-void Stage41::Enter(engine::Text* text) {
-    if (!text || text->text.empty()) return;
-    str = text->text;
-    // With the four slots full the character is lost until the refill.
-    if (std::optional<std::string> word = Board().Tap(text)) Judge(*word);
-}
-
-void Stage41::Judge(const std::string& word) {
-    strs1 = word;
-    if (strs1 == kAnswer) {
-        PassVerdict();
-    } else {
-        WrongVerdict();
-    }
-}
-
-void Stage41::ResetAfterWrong() {
-    texts1 = FourSlotBoard::TilesUnder("dfg");
-    Board().Reset();
-}
-
 namespace {
 
 const BoardLayout kLayout{.cellSprite = "Stage41/cell",
@@ -43,7 +18,7 @@ void BuildStage41(engine::Scene&) {
 
     auto* stage = frame.Add<Stage41>();
     stage->texts = AddAnswerSlots(ui, kLayout);
-    AddTileGrid(ui, kLayout, Stage41::kBoard, stage, &Stage41::Enter);
+    AddTileGrid(ui, kLayout, Stage41::kTiles, stage, &Stage41::Enter);
 }
 
 }  // namespace

@@ -2,37 +2,6 @@
 
 namespace stages {
 
-void Stage67::Awake() {
-    strs = kTiles;
-}
-
-void Stage67::Enter(engine::Text* text) {
-    if (!text || text->text.empty()) return;
-    str = text->text;
-    // With the four slots full the character is lost until the refill.
-    if (std::optional<std::string> word = Board().Tap(text)) Judge(*word);
-}
-
-void Stage67::EnterTu(const std::string& character) {
-    if (character.empty()) return;
-    str = character;
-    if (std::optional<std::string> word = TapCharacter(Board(), str)) Judge(*word);
-}
-
-void Stage67::Judge(const std::string& word) {
-    strs1 = word;
-    if (strs1 == kAnswer) {
-        PassVerdict();
-    } else {
-        WrongVerdict();
-    }
-}
-
-void Stage67::StringReset() {
-    texts1 = FindTiles(strs, shortGridLogged_, "Stage67");
-    Board().Reset();
-}
-
 namespace {
 
 const BoardLayout kLayout{.cellSprite = "Stage67/cell",

@@ -37,9 +37,9 @@ std::array<engine::Ref<engine::Text>, 4> AddAnswerSlots(engine::Object* ui,
 
 // The grid under "dfg", its cells filled with `tiles` in grid order; a tap on a cell calls
 // `enter` of `stage` with that cell's text.
-template <class S>
+template <class S, class M>
 void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles,
-                 S* stage, void (S::*enter)(engine::Text*));
+                 S* stage, void (M::*enter)(engine::Text*));
 
 // A picture that gives `character` each time it is tapped (it keeps it).
 struct CharacterPicture {
@@ -48,9 +48,9 @@ struct CharacterPicture {
     engine::Vec2 pos;
     const char* character;
 };
-template <class S>
+template <class S, class M>
 void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures,
-                          S* stage, void (S::*enterTu)(const std::string&));
+                          S* stage, void (M::*enterTu)(const std::string&));
 engine::Button* AddPictureButton(engine::Object* ui, const CharacterPicture& picture);
 
 // A character from outside the grid (a picture's) into the board's first empty slot; the word
@@ -68,18 +68,18 @@ std::vector<engine::Ref<engine::Text>> AddGridCells(
     engine::Object* ui, const BoardLayout& layout,
     const std::function<void(engine::Button*, engine::Text*)>& bind);
 
-template <class S>
+template <class S, class M>
 void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles,
-                 S* stage, void (S::*enter)(engine::Text*)) {
+                 S* stage, void (M::*enter)(engine::Text*)) {
     auto cells = AddGridCells(ui, layout, [&](engine::Button* cell, engine::Text* label) {
         cell->onClick.AddListener(stage, enter, label);
     });
     shell::FourSlotBoard(std::move(cells), {}, tiles).Refill();
 }
 
-template <class S>
+template <class S, class M>
 void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures,
-                          S* stage, void (S::*enterTu)(const std::string&)) {
+                          S* stage, void (M::*enterTu)(const std::string&)) {
     for (const CharacterPicture& p : pictures)
         AddPictureButton(ui, p)->onClick.AddListener(stage, enterTu, std::string(p.character));
 }

@@ -46,6 +46,7 @@
 #include "stages/common/touch_gestures.h"
 #include "stages/common/typed_answer.h"
 #include "stages/common/verdicts.h"
+#include "stages/common/word_board_stage.h"
 
 namespace stages {
 // The character board is shared with the idiom board, so it lives in the shell.

@@ -16,7 +16,7 @@ protected:
     void Spell(std::string_view word) {
         for (size_t i = 0; i < word.size(); i += 3) {
             const std::string character(word.substr(i, 3));
-            const size_t at = std::string_view(Stage41::kBoard).find(character);
+            const size_t at = std::string_view(Stage41::kTiles).find(character);
             ASSERT_NE(at, std::string_view::npos) << character;
             ASSERT_TRUE(game->driver().Tap("cell" + std::to_string(at / 3 + 1)));
         }
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Stage41Play, TheSayingsSecondHalfPasses) {
     Enter(41);
-    EXPECT_EQ(Board(), Stage41::kBoard);
+    EXPECT_EQ(Board(), Stage41::kTiles);
     Spell("鸡");
     ASSERT_TRUE(game->driver().Tap("cell1"));  // now empty: nothing happens
     EXPECT_EQ(Slots(), "鸡");
@@ -68,7 +68,7 @@ TEST_F(Stage41Play, AnyOtherWordIsAWrongTryThatRefillsTheBoard) {
         EXPECT_FALSE(game->IsActive("no"));
         EXPECT_EQ(ChallengeMain::Rongtime, ++tries);
         EXPECT_EQ(Slots(), "");
-        EXPECT_EQ(Board(), Stage41::kBoard);
+        EXPECT_EQ(Board(), Stage41::kTiles);
     }
     Spell("鸡犬升天");
     EXPECT_TRUE(UntilPassDialog(1.2));
