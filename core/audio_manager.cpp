@@ -10,6 +10,7 @@ namespace core {
 engine::Ref<AudioManager> AudioManager::instance_;
 bool AudioManager::soundMute_ = false;
 bool AudioManager::musicMute_ = false;
+engine::Event<> AudioManager::onMuteChanged;
 
 AudioManager* AudioManager::Instance() {
     return instance_.get();
@@ -19,6 +20,7 @@ void AudioManager::ResetInstance() {
     instance_ = nullptr;
     soundMute_ = false;
     musicMute_ = false;
+    onMuteChanged.RemoveAllListeners();
 }
 
 void AudioManager::Awake() {
@@ -122,6 +124,7 @@ void AudioManager::SetSoundMute(bool b) {
     if (!Instance()) return;
     soundMute_ = b;
     StoreMuteFlag(kSoundMuteKey, b);
+    onMuteChanged.Invoke();
 }
 
 void AudioManager::SetMusicMute(bool b) {
@@ -129,6 +132,7 @@ void AudioManager::SetMusicMute(bool b) {
     musicMute_ = b;
     StoreMuteFlag(kMusicMuteKey, b);
     if (engine::AudioSource* music = DefaultMusicSource()) music->SetMute(b);
+    onMuteChanged.Invoke();
 }
 
 }  // namespace core

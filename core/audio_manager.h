@@ -10,6 +10,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/ui/event.h"
 
 namespace core {
 
@@ -54,9 +55,11 @@ public:
     static void PlayMusic(std::string_view clipName, bool loop = true);
     // Without a name, or when the music source holds that clip, stops the music.
     static void StopMusic(std::string_view clipName = {});
-    // Set the flag and store it (no explicit save). Sounds already playing go on.
+    // Set the flag and store it (saved with the frame). Sounds already playing go on.
     static void SetSoundMute(bool b);
     static void SetMusicMute(bool b);
+    // Runs after either switch was set, for audio that plays beside this service.
+    static engine::Event<> onMuteChanged;
 
     // Forgets the service and the flags, as a new process would.
     static void ResetInstance();

@@ -33,29 +33,21 @@ void AudioManagerDraw::Awake() {
     instance_ = this;
     soundMute_ = core::StoredMuteFlag(core::AudioManager::kSoundMuteKey);
     musicMute_ = core::StoredMuteFlag(core::AudioManager::kMusicMuteKey);
-    sharedSoundMute_ = core::AudioManager::SoundMute();
-    sharedMusicMute_ = core::AudioManager::MusicMute();
+    switchesListener_ = core::AudioManager::onMuteChanged.AddListener(
+        this, &AudioManagerDraw::FollowSharedSwitches);
     PlayMusic(kMusic, true);
 }
 
-void AudioManagerDraw::Update() {
-    if (instance_.get() == this) FollowSharedSwitches();
-}
-
 void AudioManagerDraw::OnDestroy() {
-    if (instance_.get() == this) instance_ = nullptr;
+    if (instance_.get() != this) return;
+    instance_ = nullptr;
+    core::AudioManager::onMuteChanged.RemoveListener(switchesListener_);
 }
 
 void AudioManagerDraw::FollowSharedSwitches() {
-    if (!core::AudioManager::Instance()) return;
-    bool sound = core::AudioManager::SoundMute();
-    if (sound != sharedSoundMute_) {
-        sharedSoundMute_ = sound;
-        soundMute_ = sound;
-    }
+    soundMute_ = core::AudioManager::SoundMute();
     bool music = core::AudioManager::MusicMute();
-    if (music == sharedMusicMute_) return;
-    sharedMusicMute_ = music;
+    if (music == musicMute_) return;
     musicMute_ = music;
     engine::AudioSource* source = MusicSource.get();
     if (!source) return;

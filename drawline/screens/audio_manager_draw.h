@@ -8,6 +8,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/ui/event.h"
 
 namespace drawline {
 
@@ -42,12 +43,11 @@ public:
     static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, bool loop = false);
     // Without a name, stops every pool source.
     static void StopSound(std::string_view clipName = {});
-    // Set the flag and store it under the shared service's keys (no explicit save).
+    // Set the flag and store it under the shared service's keys (saved with the frame).
     static void SetSoundMute(bool b);
     static void SetMusicMute(bool b);
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     // Forgets the copy and the flags, as a new process would.
@@ -55,11 +55,10 @@ public:
 
 private:
     std::shared_ptr<engine::AudioClip> FindClip(std::string_view name) const;
-    // Follows a change of the shared service's switches since the last frame.
+    // Follows the shared service's switches when one was set.
     void FollowSharedSwitches();
 
-    bool sharedSoundMute_ = false;
-    bool sharedMusicMute_ = false;
+    engine::Event<>::ListenerId switchesListener_ = 0;
 
     static engine::Ref<AudioManagerDraw> instance_;
     static bool soundMute_;
