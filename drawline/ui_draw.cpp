@@ -31,15 +31,11 @@ void UIDraw::Awake() {
     shell::FindScreen(root, endlessEndPanel);
     shell::FindScreen(root, messagePanel);
 
+    shell::Panel* others[] = {modePanel.get(),       levelPanel.get(),  sharePanel.get(),
+                              gamePanel.get(),       guidePanel.get(),  levelEndPanel.get(),
+                              endlessEndPanel.get(), messagePanel.get()};
     shell::ShowIfPresent(homePanel.get());
-    for (shell::Panel* other :
-         {static_cast<shell::Panel*>(modePanel.get()), static_cast<shell::Panel*>(levelPanel.get()),
-          static_cast<shell::Panel*>(sharePanel.get()), static_cast<shell::Panel*>(gamePanel.get()),
-          static_cast<shell::Panel*>(guidePanel.get()),
-          static_cast<shell::Panel*>(levelEndPanel.get()),
-          static_cast<shell::Panel*>(endlessEndPanel.get()),
-          static_cast<shell::Panel*>(messagePanel.get())})
-        shell::HideIfPresent(other);
+    for (shell::Panel* other : others) shell::HideIfPresent(other);
 }
 
 void UIDraw::Update() {

@@ -4,10 +4,8 @@ namespace stages {
 
 namespace {
 
-const BoardLayout kLayout{.cellSprite = "Stage41/cell",
-                          .slotSprite = "Stage41/slot",
-                          .gridY = -140,
-                          .slotY = 250};
+const BoardLayout kLayout{
+    .cellSprite = "Stage41/cell", .slotSprite = "Stage41/slot", .gridY = -140, .slotY = 250};
 
 void BuildStage41(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 0.6f, 0}, MarkKind::Image);

@@ -12,8 +12,8 @@ public:
     static constexpr const char* kTiles = "鸡云飞天狗上跳白不宁仙升最别非打蛋急墙犬吠鸣盗高";
     static constexpr const char* kAnswer = "鸡犬升天";
 
-    static constexpr Verdicts<Stage41, engine::Image> kVerdicts{
-        .tick = &Stage41::yes, .cross = &Stage41::no};
+    static constexpr Verdicts<Stage41, engine::Image> kVerdicts{.tick = &Stage41::yes,
+                                                                .cross = &Stage41::no};
 };
 
 }  // namespace stages

@@ -13,8 +13,8 @@ public:
     static constexpr const char* kTiles = "月布一手下黑蛇长胆包日天大遮蔽云蓝白心明肠眼蝎亮";
     static constexpr const char* kAnswer = "胆大包天";
 
-    static constexpr Verdicts<Stage56, engine::Image> kVerdicts{
-        .tick = &Stage56::yes, .cross = &Stage56::no};
+    static constexpr Verdicts<Stage56, engine::Image> kVerdicts{.tick = &Stage56::yes,
+                                                                .cross = &Stage56::no};
 };
 
 }  // namespace stages

@@ -4,10 +4,8 @@ namespace stages {
 
 namespace {
 
-const BoardLayout kLayout{.cellSprite = "Stage67/cell",
-                          .slotSprite = "Stage67/slot",
-                          .gridY = -290,
-                          .slotY = 60};
+const BoardLayout kLayout{
+    .cellSprite = "Stage67/cell", .slotSprite = "Stage67/slot", .gridY = -290, .slotY = 60};
 
 // The immortals and the sea give two of the four characters; the boat is a decoy.
 constexpr std::array<CharacterPicture, 3> kPictures{{

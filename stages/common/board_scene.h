@@ -38,8 +38,8 @@ std::array<engine::Ref<engine::Text>, 4> AddAnswerSlots(engine::Object* ui,
 // The grid under "dfg", its cells filled with `tiles` in grid order; a tap on a cell calls
 // `enter` of `stage` with that cell's text.
 template <class S, class M>
-void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles,
-                 S* stage, void (M::*enter)(engine::Text*));
+void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles, S* stage,
+                 void (M::*enter)(engine::Text*));
 
 // A picture that gives `character` each time it is tapped (it keeps it).
 struct CharacterPicture {
@@ -49,8 +49,8 @@ struct CharacterPicture {
     const char* character;
 };
 template <class S, class M>
-void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures,
-                          S* stage, void (M::*enterTu)(const std::string&));
+void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures, S* stage,
+                          void (M::*enterTu)(const std::string&));
 engine::Button* AddPictureButton(engine::Object* ui, const CharacterPicture& picture);
 
 // A character from outside the grid (a picture's) into the board's first empty slot; the word
@@ -69,8 +69,8 @@ std::vector<engine::Ref<engine::Text>> AddGridCells(
     const std::function<void(engine::Button*, engine::Text*)>& bind);
 
 template <class S, class M>
-void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles,
-                 S* stage, void (M::*enter)(engine::Text*)) {
+void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::string& tiles, S* stage,
+                 void (M::*enter)(engine::Text*)) {
     auto cells = AddGridCells(ui, layout, [&](engine::Button* cell, engine::Text* label) {
         cell->onClick.AddListener(stage, enter, label);
     });
@@ -78,8 +78,8 @@ void AddTileGrid(engine::Object* ui, const BoardLayout& layout, const std::strin
 }
 
 template <class S, class M>
-void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures,
-                          S* stage, void (M::*enterTu)(const std::string&)) {
+void AddCharacterPictures(engine::Object* ui, std::span<const CharacterPicture> pictures, S* stage,
+                          void (M::*enterTu)(const std::string&)) {
     for (const CharacterPicture& p : pictures)
         AddPictureButton(ui, p)->onClick.AddListener(stage, enterTu, std::string(p.character));
 }
