@@ -29,13 +29,6 @@ constexpr float kPagesY = 700;  // a row of tiles, in the screenshot's frame
 constexpr const char* kFilledStar = "DrawLine/star";
 constexpr const char* kEmptyStar = "DrawLine/star_empty";
 
-drawline::Draw* FindDraw() {
-    for (engine::Scene* scene : engine::Engine::Get().scenes().loadedScenes())
-        for (engine::Object* root : scene->roots())
-            if (auto* draw = root->GetComponentInChildren<drawline::Draw>()) return draw;
-    return nullptr;
-}
-
 std::string StarPath(int k) {
     return k == 0 ? "Stars/ImageStar" : "Stars/ImageStar (" + std::to_string(k) + ")";
 }
@@ -164,8 +157,6 @@ TEST_F(LevelPages, APageWithoutASubjectOrMissingPagesChangeNothing) {
 TEST_F(LevelPages, ALockedLevelSaysHowToUnlockItAndStartsNothing) {
     Enter();
     OpenPages();
-    drawline::Draw* draw = FindDraw();
-    ASSERT_TRUE(draw);
     const std::string locked = "text:" + std::string(drawline::SubjectView::kLockedMessage);
     ASSERT_EQ(std::string(drawline::SubjectView::kLockedMessage), "通过上一关后解锁");
 
@@ -185,7 +176,7 @@ TEST_F(LevelPages, ALockedLevelSaysHowToUnlockItAndStartsNothing) {
     Frames(2);
     EXPECT_TRUE(Shown(locked));
     EXPECT_TRUE(Shown("LevelPanel"));
-    EXPECT_FALSE(draw->colider2d->enabled()) << "no level was armed";
+    EXPECT_FALSE(draw().colider2d->enabled()) << "no level was armed";
     EXPECT_EQ(drawline::Game::userData->levId, 1);
 }
 
@@ -198,11 +189,9 @@ TEST_F(LevelPages, AnUnlockedLevelStartsInTheSubjectOfItsPage) {
     Frames(2);
 
     EXPECT_FALSE(Shown("LevelPanel"));
-    drawline::Draw* draw = FindDraw();
-    ASSERT_TRUE(draw);
-    EXPECT_EQ(draw->subType, SubjectType::DRESS);
-    EXPECT_EQ(draw->levId, 3);
-    EXPECT_TRUE(draw->colider2d->enabled()) << "the level is armed";
+    EXPECT_EQ(draw().subType, SubjectType::DRESS);
+    EXPECT_EQ(draw().levId, 3);
+    EXPECT_TRUE(draw().colider2d->enabled()) << "the level is armed";
     EXPECT_EQ(drawline::Game::userData->mode, drawline::PlayMode::LEVEL);
 }
 

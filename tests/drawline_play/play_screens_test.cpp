@@ -68,7 +68,6 @@ protected:
         Frames(2);
     }
 
-    drawline::Draw& draw() { return *engine::Find("Draw")->GetComponent<drawline::Draw>(); }
     drawline::GamePanelDraw& play() {
         return *dynamic_cast<drawline::GamePanelDraw*>(UIDraw::gamePanel.get());
     }

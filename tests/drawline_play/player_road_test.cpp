@@ -17,7 +17,6 @@ constexpr engine::Vec2 kOnTheOutline{360, 900};
 
 class DrawLineRoad : public DrawLineScene {
 protected:
-    drawline::Draw& draw() { return *engine::Find("Draw")->GetComponent<drawline::Draw>(); }
 
     // A new player's stick stops growing at the level's perfect length, so holding a little
     // longer than that takes always earns 4 stars.

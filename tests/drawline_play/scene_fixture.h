@@ -8,8 +8,10 @@
 
 #include "core/pattern_number.h"
 #include "core/user_data.h"
+#include "drawline/draw.h"
 #include "drawline/game.h"
 #include "engine/engine.h"
+#include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/recording_host.h"
 #include "game_harness.h"
@@ -74,6 +76,8 @@ protected:
         return game_.HostCalls(method);
     }
     harness::Game& game() { return game_; }
+    // The scene's drawing, which lives as long as the scene.
+    drawline::Draw& draw() { return *engine::Find("Draw")->GetComponent<drawline::Draw>(); }
 
 private:
     harness::Game game_;
