@@ -166,7 +166,13 @@ engine::CircleCollider2D* AddCircleCollider(engine::Object* object, bool isTrigg
     auto* circle = object->AddComponent<engine::CircleCollider2D>();
     circle->isTrigger = isTrigger;
     engine::Vec2 size;
-    if (SpriteSize(object, size)) circle->radius = std::max(size.x, size.y) / 2;
+    if (SpriteSize(object, size)) {
+        circle->radius = std::max(size.x, size.y) / 2;
+    } else if (object->transform().isRect()) {
+        const engine::Rect r = object->transform().rect();
+        circle->radius = std::max(r.width, r.height) / 2;
+        circle->offset = r.center();
+    }
     return circle;
 }
 

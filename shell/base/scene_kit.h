@@ -132,7 +132,7 @@ engine::TextMesh* AddWorldText(engine::Object* parent, const std::string& name,
                                float fontSize = kBodySize, int sortingOrder = kOrderStage + 1);
 // A box collider sized to the object's sprite (or layout rectangle; 1 × 1 without either).
 engine::BoxCollider2D* AddBoxCollider(engine::Object* object, bool isTrigger = false);
-// A circle collider filling the object's sprite (radius 0.5 without one).
+// A circle collider filling the object's sprite (or layout rectangle; radius 0.5 without either).
 engine::CircleCollider2D* AddCircleCollider(engine::Object* object, bool isTrigger = false);
 
 // ---- sprites

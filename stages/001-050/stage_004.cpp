@@ -136,7 +136,7 @@ void BuildStage4(engine::Scene&) {
 
     // The sky: the sun on the right, the cloud on the left at the same height.
     engine::Object* sun = kit::AddImage(ui, "sun", "Stage4/sun", {200, 290})->gameObject();
-    kit::AddCircleCollider(sun)->radius = 75;
+    kit::AddCircleCollider(sun);
     auto* rain = kit::AddImage(ui, "rain", "Stage4/rain", {200, 130});
     auto* rain1 = kit::AddImage(ui, "rain1", "Stage4/rain1", {200, 130});
     rain->gameObject()->SetActive(false);

@@ -110,8 +110,6 @@ void Stage12Cat::OnTriggerExit2D(engine::Collider2D* /*other*/) {
 
 namespace {
 
-constexpr float kBallSize = 130;
-
 void BuildStage12(engine::Scene&) {
     StageFrame frame = BuildStageFrame("", {0, 2.6f, 0});
     engine::Object* ui = kit::AddCanvas("Stage12Canvas", kit::kOrderStageUI);
@@ -132,7 +130,7 @@ void BuildStage12(engine::Scene&) {
     frame.Add<Stage12Cat>(cat->gameObject());
 
     engine::Image* ball = kit::AddImage(ui, "q", "Stage12/ball", {0, 0});
-    kit::AddCircleCollider(ball->gameObject(), /*isTrigger=*/true)->radius = kBallSize / 2;
+    kit::AddCircleCollider(ball->gameObject(), /*isTrigger=*/true);
     ball->gameObject()->AddComponent<Stage12clso>();
 
     auto* stage = frame.Add<Stage12>();

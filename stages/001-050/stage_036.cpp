@@ -106,7 +106,6 @@ namespace {
 // Canvas pixels. The clouds float at different heights, each within the sun's reach but never
 // in the other's, so only a cloud slid onto the sun makes a contact.
 constexpr engine::Vec2 kSunAt{0, 225};
-constexpr float kSunRadius = 90;
 constexpr engine::Vec2 kCloudAt{-230, 300};
 constexpr engine::Vec2 kCloud1At{230, 150};
 constexpr engine::Vec2 kPondAt{0, -300};
@@ -152,7 +151,7 @@ void BuildStage36(engine::Scene&) {
     kit::AddText(ui, "Question", "池塘快干了，让它装满水！", {0, 430}, kit::kHeadingSize);
 
     engine::Object* sun = kit::AddImage(ui, "sun", "Stage36/sun", kSunAt)->gameObject();
-    kit::AddCircleCollider(sun)->radius = kSunRadius;
+    kit::AddCircleCollider(sun);
     auto* sky = frame.Add<Stage36Sun>(sun);
     sky->Rong = frame.cross;
 

@@ -11,9 +11,11 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/base/scene_kit.h"
 #include "shell/boot/game.h"
@@ -308,4 +310,25 @@ TEST(SamePosition, PositionsAreTheSameWithinASquaredDistanceOf1eMinus10) {
     EXPECT_TRUE(stages::SamePosition(home, home + Vec3{5e-6f, 5e-6f, 0}));
     EXPECT_FALSE(stages::SamePosition(home, home + Vec3{2e-5f, 0, 0}));
     EXPECT_FALSE(stages::SamePosition(home, home + Vec3{0, 0, 1e-4f}));
+}
+
+// Colliders made by the kit fill what the player sees: a world sprite or a UI picture's
+// rectangle (canvas pixels, off-centre when its pivot is not).
+TEST_F(Mechanics, KitCollidersFillTheSpriteOrThePicturesRectangle) {
+    kit::Placeholder("Test/ball", engine::Color::White(), "", {150, 100}, "circle");
+    Object* world = kit::AddSprite(nullptr, "ball", "Test/ball", {0, 0, 0})->gameObject();
+    EXPECT_FLOAT_EQ(kit::AddCircleCollider(world)->radius, 0.75f);
+
+    Object* canvas = kit::AddCanvas("Canvas");
+    Object* picture = kit::AddImage(canvas, "picture", "Test/ball", {100, 50})->gameObject();
+    engine::CircleCollider2D* circle = kit::AddCircleCollider(picture);
+    EXPECT_FLOAT_EQ(circle->radius, 75);
+    EXPECT_NEAR(circle->offset.x, 0, kNear);
+    EXPECT_NEAR(circle->offset.y, 0, kNear);
+    engine::BoxCollider2D* box = kit::AddBoxCollider(picture);
+    EXPECT_FLOAT_EQ(box->size.x, 150);
+    EXPECT_FLOAT_EQ(box->size.y, 100);
+
+    picture->transform().SetPivot({0, 0});
+    EXPECT_NEAR(kit::AddCircleCollider(picture)->offset.x, 75, kNear);
 }
