@@ -10,8 +10,11 @@ EventTrigger::Callback& EventTrigger::On(Kind kind) {
 }
 
 bool EventTrigger::HandlesPointerEvent(Kind kind) const {
-    for (const Entry& entry : triggers)
+    for (const Entry& entry : triggers) {
         if (entry.kind == kind) return true;
+        // A release goes to what took the press: a trigger that hears releases takes presses.
+        if (kind == Kind::PointerDown && entry.kind == Kind::PointerUp) return true;
+    }
     return false;
 }
 

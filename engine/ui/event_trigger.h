@@ -9,7 +9,8 @@
 namespace engine {
 
 // Binds pointer events of any UI object to handlers, kind by kind. Only the kinds it has
-// entries for are taken here; the others go on to handlers further up.
+// entries for are taken here (and the press, where it has release entries, since a release
+// goes to what took the press); the others go on to handlers further up.
 class EventTrigger : public Component,
                      public PointerDownHandler,
                      public PointerUpHandler,

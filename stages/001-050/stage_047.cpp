@@ -71,7 +71,6 @@ void BuildStage47(engine::Scene&) {
     melon->AddComponent<Stage47xigua>();
     auto* stage = frame.Add<Stage47>(melon);
     auto* touch = melon->AddComponent<engine::EventTrigger>();
-    touch->On(engine::PointerEventKind::PointerDown);  // takes the press, so the release comes here
     touch->Bind(engine::PointerEventKind::Drag, stage, &Stage47::Qmove);
     touch->Bind(engine::PointerEventKind::PointerUp, stage, &Stage47::End);
 

@@ -100,7 +100,6 @@ void BuildStage95(engine::Scene&) {
     auto* stage = frame.Add<Stage95Main>();
     engine::Object* card = kit::AddImage(ui, "picture", "Stage95/card", kCardAt)->gameObject();
     auto* touch = card->AddComponent<engine::EventTrigger>();
-    touch->On(engine::PointerEventKind::PointerDown);  // takes the press, so the release comes here
     touch->Bind(engine::PointerEventKind::PointerUp, stage, &Stage95Main::Enter1End);
     kit::AddText(card, "title", "幸运刮刮卡", {0, 290}, kit::kHeadingSize, kit::color::kLight)
         ->raycastTarget = false;

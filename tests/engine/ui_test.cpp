@@ -563,9 +563,17 @@ TEST_F(UITest, EventTriggerBindsStageHandlersByKind) {
     EXPECT_EQ(presses, 1) << "entries added later keep the earlier ones' listeners";
     Tap(S(0, 0));
     EXPECT_EQ(cardClicks, 0) << "the trigger took the press, so the card gets no click";
-    trigger->triggers.erase(trigger->triggers.begin());  // drop the press entry
+    // With release entries alone it still takes the press, or no release would reach it.
+    std::erase_if(trigger->triggers,
+                  [](const auto& e) { return e.kind == PointerEventKind::PointerDown; });
+    stage->calls.clear();
     Tap(S(0, 0));
-    EXPECT_EQ(cardClicks, 1);
+    EXPECT_EQ(stage->calls, (std::vector<std::string>{"up"}));
+    EXPECT_EQ(cardClicks, 0);
+    std::erase_if(trigger->triggers,
+                  [](const auto& e) { return e.kind == PointerEventKind::PointerUp; });
+    Tap(S(0, 0));
+    EXPECT_EQ(cardClicks, 1) << "a trigger without press or release entries lets the press by";
 }
 
 // ---------------------------------------------------------------- widgets
