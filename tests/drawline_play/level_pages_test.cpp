@@ -37,15 +37,6 @@ std::string StarPath(int k) {
 
 class LevelPages : public DrawLineScene {
 protected:
-    // From the home screen through the mode screen's level card, as a player goes.
-    void OpenPages() {
-        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
-        Frames(2);
-        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
-        Frames(2);
-        ASSERT_TRUE(Shown("LevelPanel"));
-    }
-
     // A horizontal swipe across the tiles (dx < 0: to the left), then the snap.
     void Swipe(float dx) {
         const float from = dx < 0 ? 600 : 120;
@@ -80,7 +71,7 @@ protected:
 
 TEST_F(LevelPages, EachSwipeBringsTheNextSubjectWithItsTitleNumberAndMarker) {
     Enter();
-    OpenPages();
+    OpenLevelPages();
     ExpectPage(0);
     for (int page = 1; page < 4; ++page) {
         SCOPED_TRACE(page);
@@ -107,7 +98,7 @@ TEST_F(LevelPages, SwipesPastTheEndsOrTooShortSnapBack) {
         {1, 150, 1},  {1, -230, 2},  // long enough
     };
     Enter();
-    OpenPages();
+    OpenLevelPages();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.dx);
         while (MarkerPlace() > 0) Swipe(300);
@@ -120,7 +111,7 @@ TEST_F(LevelPages, SwipesPastTheEndsOrTooShortSnapBack) {
 
 TEST_F(LevelPages, APageWithoutASubjectOrMissingPagesChangeNothing) {
     Enter();
-    OpenPages();
+    OpenLevelPages();
     auto* scroller =
         game().Find("LevelPanel/Scroll View")->GetComponent<drawline::ScrollViewDraw>();
     ASSERT_TRUE(scroller);
@@ -156,7 +147,7 @@ TEST_F(LevelPages, APageWithoutASubjectOrMissingPagesChangeNothing) {
 
 TEST_F(LevelPages, ALockedLevelSaysHowToUnlockItAndStartsNothing) {
     Enter();
-    OpenPages();
+    OpenLevelPages();
     const std::string locked = "text:" + std::string(drawline::SubjectView::kLockedMessage);
     ASSERT_EQ(std::string(drawline::SubjectView::kLockedMessage), "通过上一关后解锁");
 
@@ -183,7 +174,7 @@ TEST_F(LevelPages, ALockedLevelSaysHowToUnlockItAndStartsNothing) {
 TEST_F(LevelPages, AnUnlockedLevelStartsInTheSubjectOfItsPage) {
     StoreProgress(kSomeProgress);
     Enter();
-    OpenPages();
+    OpenLevelPages();
     Swipe(-300);
     ASSERT_TRUE(Tap("Subject1/Level3"));
     Frames(2);
@@ -198,7 +189,7 @@ TEST_F(LevelPages, AnUnlockedLevelStartsInTheSubjectOfItsPage) {
 TEST_F(LevelPages, StoredStarsAndMedalsShowOnTheButtonsAndInThePageTotals) {
     StoreProgress(kSomeProgress);
     Enter();
-    OpenPages();
+    OpenLevelPages();
 
     // Level by level: filled stars, the medal, the picture, the lock.
     struct Case {
@@ -241,7 +232,7 @@ TEST_F(LevelPages, StoredStarsAndMedalsShowOnTheButtonsAndInThePageTotals) {
 
 TEST_F(LevelPages, TheBackButtonLeavesThePages) {
     Enter();
-    OpenPages();
+    OpenLevelPages();
     ASSERT_TRUE(Tap("LevelPanel/ButtonBack"));
     Frames(1);
     EXPECT_FALSE(Shown("LevelPanel"));

@@ -49,10 +49,7 @@ protected:
     }
     // An animal level, opened from the home screen through the mode screen and the pages.
     void StartLevel(int levId) {
-        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
-        Frames(2);
-        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
-        Frames(2);
+        OpenLevelPages();
         ASSERT_TRUE(Tap("Subject0/Level" + std::to_string(levId)));
         Frames(2);
         ASSERT_TRUE(Shown("DrawLineGamePanel"));

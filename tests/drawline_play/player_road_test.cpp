@@ -36,18 +36,11 @@ protected:
     // A new player from the chooser to the end of the first animal level, with 4 stars.
     void EarnFourStarsOnTheFirstLevel() {
         EnterFromChooser();
-        ToTheLevelPages();
+        OpenLevelPages();
         ASSERT_TRUE(Tap("Subject0/Level1"));
         Frames(2);
         DrawGuidedStick();
         ASSERT_TRUE(UntilLevelEnd());
-    }
-    void ToTheLevelPages() {
-        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
-        Frames(2);
-        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
-        Frames(2);
-        ASSERT_TRUE(Shown("LevelPanel"));
     }
 };
 
@@ -55,7 +48,7 @@ TEST_F(DrawLineRoad, ANewPlayerDrawsTheFirstLevelAndSeesItsStarsOnThePagesAndAtH
     EnterFromChooser();
     EXPECT_EQ(game().ActiveScreens(), (std::vector<std::string>{"HomePanel"}));
     EXPECT_EQ(Text("HomePanel/StarTotal/textStar"), "0");
-    ToTheLevelPages();
+    OpenLevelPages();
     ASSERT_TRUE(Tap("Subject0/Level1"));
     Frames(2);
     EXPECT_EQ(Text("DrawLineGamePanel/textTitle"), "动物专题");
@@ -112,7 +105,7 @@ TEST_F(DrawLineRoad, TheLevelEndLeadsOnAndBackAndThePagesAndHomeCountTheStars) {
 // The Back key acts on the home screen only: every other screen ignores it.
 TEST_F(DrawLineRoad, TheBackKeyLeavesOnlyFromTheHomeScreen) {
     EnterFromChooser();
-    ToTheLevelPages();
+    OpenLevelPages();
     struct Step {
         const char* screen;
         const char* tap;  // how the player goes on to the next screen
@@ -171,7 +164,7 @@ TEST_F(DrawLineRoad, ASecondVisitFindsItsOwnScreensAndTheStarsOfTheFirst) {
     ASSERT_TRUE(UIDraw::homePanel);
     EXPECT_NE(UIDraw::homePanel->gameObject(), firstHome);
     EXPECT_EQ(Text("HomePanel/StarTotal/textStar"), "4");
-    ToTheLevelPages();
+    OpenLevelPages();
     ASSERT_TRUE(Tap("Subject0/Level2"));
     Frames(2);
     EXPECT_TRUE(draw().colider2d->enabled()) << "the unlocked second level plays";

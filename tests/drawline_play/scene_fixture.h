@@ -58,6 +58,15 @@ protected:
         game_.Frames(2);
     }
 
+    // From the home screen through the mode screen's level card to the level pages.
+    void OpenLevelPages() {
+        ASSERT_TRUE(Tap("HomePanel/ButtonStart"));
+        Frames(2);
+        ASSERT_TRUE(Tap("ModePanel/ButtonClassics"));
+        Frames(2);
+        ASSERT_TRUE(Shown("LevelPanel"));
+    }
+
     // The line-drawing progress as an earlier run would have stored it (JSON text).
     void StoreProgress(const std::string& json) {
         game_.prefs().SetString(std::string(drawline::Game::kUserDataKey), json);
